@@ -1,0 +1,138 @@
+// One running game: its objects, clock, frame loop, sequences, scenes and device services.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/sequence_scheduler.h"
+#include "platform/core/system.h"
+#include "platform/core/time.h"
+
+namespace bus {
+
+class KeyValueStore;
+class AudioMixer;
+
+// The physics world as the frame loop sees it: one fixed step, then its events dispatched.
+class PhysicsBackend {
+public:
+    virtual ~PhysicsBackend() = default;
+    virtual void Step(double seconds) = 0;
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine most recently created and still alive (game code without an object uses it).
+    static Engine& Current();
+
+    // Objects. New objects are active; their components are created and enabled at the next
+    // flush point: the end of a scene build, a SetActive, or the start of the next frame.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    void Destroy(GameObject* object);           // at the end of the frame
+    void DestroyImmediate(GameObject* object);  // handlers now, memory at the end of the frame
+    void KeepAlive(GameObject* object);         // its root survives scene loads
+    void FlushCreated();
+    // Runs a builder now, e.g. a template made into objects at run time; the objects' handlers
+    // run when it returns. Returns what the builder returns.
+    GameObject* Instantiate(const std::function<GameObject*(Engine&)>& build);
+
+    template <class T>
+    T* FindFirstActive() const {  // first active object, in scene order, with a T on it
+        for (auto& o : objects_)
+            if (o && o->activeInHierarchy() && !o->destroyed())
+                if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* FindFirst() const {  // active or not
+        for (auto& o : objects_)
+            if (o && !o->destroyed())
+                if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    void FindAll(std::vector<T*>& out) const {  // in scene order, active or not
+        for (auto& o : objects_)
+            if (o && !o->destroyed())
+                for (auto& c : o->components())
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    GameObject* FindWithTag(std::string_view tag) const;  // first active
+    GameObject* Find(std::string_view name) const;        // first active
+    GameObject* FindAny(std::string_view name) const;     // first, active or not
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // One frame of realDeltaSeconds of real time. Order, written once here:
+    //   1. flush created/enabled, then scene start for components that have not started;
+    //   2. physics steps while the game-time accumulator allows, at most Time::maxStepsPerFrame:
+    //      each-physics-step handlers, then the world step with its trigger and collision events;
+    //   3. each-frame handlers;
+    //   4. timed sequences and timers whose wait has ended;
+    //   5. deferred destroys, then scene loads (a background load advances here).
+    // Rendering is the caller's, after Frame returns. A long frame is clamped to maxFrameDelta.
+    void Frame(double realDeltaSeconds);
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    SequenceScheduler& sequences() { return sequences_; }
+    SceneManager& scenes() { return scenes_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    SystemInfo& system() { return system_; }
+
+    KeyValueStore* store = nullptr;     // set by whoever opened the save
+    PhysicsBackend* physics = nullptr;  // set by the physics world
+    AudioMixer* audio = nullptr;        // set by the audio layer
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+
+    void Register(Component* c);
+    void ActivateSubtree(GameObject* root);
+    void DeactivateSubtree(GameObject* root);
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    void QueueStart(Component* c);
+    void DrainStarts();
+    void DestroyNow(GameObject* object);
+    void DestroySceneObjects();
+    void CollectGarbage();
+    void RunPhysicsStep();
+
+    Time time_;
+    SequenceScheduler sequences_{time_};
+    SceneManager scenes_{*this};
+    Random random_;
+    Log log_;
+    SystemInfo system_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> staged_;     // a background load's objects
+    std::vector<std::unique_ptr<GameObject>>* target_ = &objects_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed, freed at end of frame
+    std::vector<Component*> pendingCreate_;
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> frameList_;
+    std::vector<Component*> physicsList_;
+    std::vector<GameObject*> destroyQueue_;
+    double accumulator_ = 0;
+    int buildDepth_ = 0;  // > 0 while a scene builder runs: handlers wait for its end
+    bool listsDirty_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace bus

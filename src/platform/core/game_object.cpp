@@ -1,0 +1,74 @@
+#include "platform/core/game_object.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+
+namespace bus {
+
+GameObject::GameObject(Engine& engine, std::string name_) : name(std::move(name_)), engine_(&engine) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t flags) {
+    c->gameObject_ = this;
+    c->handlerFlags_ = flags;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    engine_->Register(raw);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    activeSelf_ = active;
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    if (now)
+        engine_->ActivateSubtree(this);
+    else
+        engine_->DeactivateSubtree(this);
+}
+
+void GameObject::SetParent(GameObject* parent) {
+    if (parent == parent_ || parent == this || (parent && parent->IsDescendantOf(this))) return;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+bool GameObject::IsDescendantOf(const GameObject* other) const {
+    for (const GameObject* p = parent_; p; p = p->parent_)
+        if (p == other) return true;
+    return false;
+}
+
+GameObject* GameObject::FindChild(const std::string& childName) const {
+    for (GameObject* c : children_)
+        if (c->name == childName) return c;
+    return nullptr;
+}
+
+Vec3 GameObject::position() const {
+    if (!parent_) return localPosition;
+    return parent_->position() + parent_->rotation() * localPosition;
+}
+
+void GameObject::SetPosition(Vec3 world) {
+    localPosition = parent_ ? parent_->rotation().Inverse() * (world - parent_->position()) : world;
+}
+
+Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+
+void GameObject::SetRotation(Quat world) {
+    localRotation = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world.Normalized();
+}
+
+}  // namespace bus

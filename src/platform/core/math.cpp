@@ -1,0 +1,51 @@
+#include "platform/core/math.h"
+
+namespace bus {
+
+Quat Quat::AngleAxis(float degrees, Vec3 axis) {
+    Vec3 a = axis.Normalized();
+    float h = degrees * kDeg2Rad * 0.5f;
+    float s = std::sin(h);
+    return {std::cos(h), a.x * s, a.y * s, a.z * s};
+}
+
+Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
+    return (AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1}))
+        .Normalized();
+}
+
+Quat Quat::operator*(const Quat& o) const {
+    return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
+            w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
+}
+
+Vec3 Quat::operator*(Vec3 v) const {
+    Vec3 u{x, y, z};
+    Vec3 t = Vec3::Cross(u, v) * 2.0f;
+    return v + t * w + Vec3::Cross(u, t);
+}
+
+Quat Quat::Normalized() const {
+    float l = std::sqrt(w * w + x * x + y * y + z * z);
+    return l > 1e-12f ? Quat{w / l, x / l, y / l, z / l} : Quat{};
+}
+
+Vec3 Quat::EulerAngles() const {
+    // Inverse of Euler(): q = Ry * Rx * Rz.
+    float sinX = 2.0f * (w * x - y * z);
+    float ex;
+    float ey;
+    float ez;
+    if (std::fabs(sinX) >= 0.99999f) {  // gimbal lock: fold roll into heading
+        ex = std::copysign(kPi / 2, sinX);
+        ey = std::atan2(2.0f * (w * y - x * z), 1.0f - 2.0f * (y * y + z * z));
+        ez = 0;
+    } else {
+        ex = std::asin(sinX);
+        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
+        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+    }
+    return {WrapDegrees(ex * kRad2Deg), WrapDegrees(ey * kRad2Deg), WrapDegrees(ez * kRad2Deg)};
+}
+
+}  // namespace bus

@@ -1,0 +1,23 @@
+// The clock of one engine: time scale, frame deltas, game and real time, the fixed physics step.
+#pragma once
+#include <cstdint>
+
+namespace bus {
+
+struct Time {
+    static constexpr double fixedDeltaTime = 0.02;  // seconds of game time per physics step (50 Hz)
+    static constexpr double maxFrameDelta = 0.25;   // a longer frame (a stall) is clamped to this
+    static constexpr int maxStepsPerFrame = 8;      // physics catch-up cap, so a slow frame cannot spiral
+
+    double timeScale = 1.0;
+    double deltaTime = 0;          // scaled; equals fixedDeltaTime inside physics-step handlers
+    double unscaledDeltaTime = 0;  // real seconds of this frame
+    double gameTime = 0;           // seconds of scaled time since the engine started
+    double realTime = 0;           // seconds of real time since the engine started
+    double fixedTime = 0;          // game time of the last physics step
+    std::uint64_t frameCount = 0;
+    std::uint64_t physicsStepCount = 0;
+    bool inPhysicsStep = false;
+};
+
+}  // namespace bus
