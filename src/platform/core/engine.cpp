@@ -242,6 +242,7 @@ void Engine::RunPhysicsStep() {
 }
 
 void Engine::Frame(double realDeltaSeconds) {
+    time_.inFrame = true;
     double dt = std::clamp(realDeltaSeconds, 0.0, Time::maxFrameDelta);
     double scale = std::max(0.0, time_.timeScale);
     time_.unscaledDeltaTime = dt;
@@ -278,6 +279,7 @@ void Engine::Frame(double realDeltaSeconds) {
     scenes_.EndOfFrame();
     CollectGarbage();
     ++time_.frameCount;
+    time_.inFrame = false;
 }
 
 }  // namespace bus

@@ -25,7 +25,9 @@ void RealSeconds::await_suspend(Sequence::Handle h) const noexcept {
 void NextFrame::await_suspend(Sequence::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = WaitKind::NextFrame;
-    p.wakeFrame = p.scheduler->time().frameCount + 1;
+    // Inside a frame, the next frame's pass; between frames (start-up, tests), the coming one.
+    const Time& t = p.scheduler->time();
+    p.wakeFrame = t.inFrame ? t.frameCount + 1 : t.frameCount;
 }
 
 SequenceScheduler::SequenceScheduler(const Time& time) : time_(time) {

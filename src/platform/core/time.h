@@ -18,6 +18,7 @@ struct Time {
     std::uint64_t frameCount = 0;
     std::uint64_t physicsStepCount = 0;
     bool inPhysicsStep = false;
+    bool inFrame = false;  // between the start and the end of Engine::Frame
 };
 
 }  // namespace bus
