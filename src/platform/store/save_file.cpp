@@ -1,0 +1,172 @@
+// The save file must survive a kill or a power cut at any moment and must never make a damaged
+// save worse. It assumes one writer, the game's main thread; a second copy of the game on the same
+// file is tolerated (WAL readers, short busy wait) but not designed for.
+//
+// Open: sqlite3_open_v2 accepts any file, so nothing is trusted until PRAGMA quick_check says
+// "ok", and a table scan alone would miss damage such as a broken free list, which only bites at
+// a later write. Order: synchronous=FULL and journal_mode=WAL (synchronous is not stored in the
+// file, so both on every open; the journal mode reaches the file only with the first write),
+// quick_check, the table, the kept write statement, one read of every row. Nothing writes before
+// the check has passed, and checkpoint-on-close stays off until the whole open has worked, so a
+// file we reject keeps every byte and its -wal is neither merged into it nor deleted.
+//
+// Values: ints in `ival`; floats as their 32-bit pattern in `ival` (bit-exact, NaN included,
+// which SQLite would turn into NULL as a REAL) and, for people reading the file, also in `fval`;
+// strings in `sval`.
+#include "platform/store/save_file.h"
+
+#include <bit>
+#include <cstdint>
+
+#include <sqlite3.h>
+
+namespace bus {
+
+namespace {
+
+// Long enough for a second copy of the game to finish a write, short enough not to freeze a frame for long.
+constexpr int kBusyTimeoutMs = 500;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
+    " ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID";
+constexpr const char* kPut =
+    "INSERT INTO kv(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5)"
+    " ON CONFLICT(key) DO UPDATE SET type = excluded.type, ival = excluded.ival,"
+    " fval = excluded.fval, sval = excluded.sval";
+constexpr const char* kSelectAll = "SELECT key, type, ival, sval FROM kv";
+
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Finalizes on every path out; sqlite3_close_v2 waits for it if the connection goes first.
+struct Statement {
+    Statement(sqlite3* db, const char* sql) { code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* stmt = nullptr;
+    int code = SQLITE_OK;
+};
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+}  // namespace
+
+SaveFile::~SaveFile() { Close(); }
+
+void SaveFile::Close() {
+    sqlite3_finalize(put_);
+    put_ = nullptr;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+SaveFile::OpenResult SaveFile::FailWith(OpenResult result, const std::string& why) {
+    error_ = why;
+    Close();
+    return result;
+}
+
+SaveFile::OpenResult SaveFile::Fail(int code) {
+    return FailWith(IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed,
+                    db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+}
+
+SaveFile::OpenResult SaveFile::Open(const std::string& path, StoreCache& cache) {
+    Close();
+    error_.clear();
+    int rc = sqlite3_open_v2(path.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return Fail(rc);
+
+    if ((rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return Fail(rc);
+    if (OpenResult checked = Check(); checked != OpenResult::Ok) return checked;
+
+    if ((rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(rc);
+    rc = sqlite3_prepare_v3(db_, kPut, -1, SQLITE_PREPARE_PERSISTENT, &put_, nullptr);
+    // A sound database whose kv table has other columns is not one of our saves.
+    if ((rc & 0xff) == SQLITE_ERROR) return FailWith(OpenResult::Damaged, sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK) return Fail(rc);
+
+    if (OpenResult loaded = Load(cache); loaded != OpenResult::Ok) return loaded;
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return OpenResult::Ok;
+}
+
+SaveFile::OpenResult SaveFile::Check() {
+    Statement check(db_, "PRAGMA quick_check");
+    if (check.code != SQLITE_OK) return Fail(check.code);
+    const int rc = sqlite3_step(check.stmt);
+    if (rc != SQLITE_ROW) return Fail(rc);
+    const std::string verdict = ColumnText(check.stmt, 0);
+    if (verdict != "ok") return FailWith(OpenResult::Damaged, "quick_check: " + verdict);
+    return OpenResult::Ok;
+}
+
+SaveFile::OpenResult SaveFile::Load(StoreCache& cache) {
+    Statement rows(db_, kSelectAll);
+    if (rows.code != SQLITE_OK) return Fail(rows.code);
+    int rc;
+    while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+        StoredValue value;
+        switch (sqlite3_column_int(rows.stmt, 1)) {
+            case static_cast<int>(StoredValue::Type::Int):
+                value.type = StoredValue::Type::Int;
+                value.intValue = static_cast<int32_t>(sqlite3_column_int64(rows.stmt, 2));
+                break;
+            case static_cast<int>(StoredValue::Type::Float):
+                value.type = StoredValue::Type::Float;
+                value.floatValue =
+                    std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(rows.stmt, 2)));
+                break;
+            case static_cast<int>(StoredValue::Type::String):
+                value.type = StoredValue::Type::String;
+                value.stringValue = ColumnText(rows.stmt, 3);
+                break;
+            default: continue;  // a type this build does not know: skip it rather than guess a value
+        }
+        cache.insert_or_assign(ColumnText(rows.stmt, 0), std::move(value));
+    }
+    if (rc != SQLITE_DONE) return Fail(rc);
+    return OpenResult::Ok;
+}
+
+bool SaveFile::Put(const std::string& key, const StoredValue& value) {
+    if (!put_) {
+        error_ = "the save file is not open";
+        return false;
+    }
+    // SQLITE_STATIC is safe: the statement is stepped and its bindings cleared before we return.
+    sqlite3_bind_text64(put_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_int(put_, 2, static_cast<int>(value.type));
+    switch (value.type) {
+        case StoredValue::Type::Int: sqlite3_bind_int64(put_, 3, value.intValue); break;
+        case StoredValue::Type::Float:
+            sqlite3_bind_int64(put_, 3, std::bit_cast<uint32_t>(value.floatValue));
+            sqlite3_bind_double(put_, 4, value.floatValue);
+            break;
+        case StoredValue::Type::String:
+            sqlite3_bind_text64(put_, 5, value.stringValue.data(), value.stringValue.size(), SQLITE_STATIC,
+                                SQLITE_UTF8);
+            break;
+    }
+    const int rc = sqlite3_step(put_);
+    if (rc != SQLITE_DONE) error_ = sqlite3_errmsg(db_);
+    sqlite3_reset(put_);
+    sqlite3_clear_bindings(put_);
+    return rc == SQLITE_DONE;
+}
+
+}  // namespace bus
