@@ -67,7 +67,7 @@ void SceneManager::EndOfFrame() {
         int index = pending_;
         pending_ = -1;
         async_.reset();
-        engine_.staged_.clear();
+        DiscardStaged();
         Switch(index, nullptr);
         return;
     }
@@ -86,11 +86,7 @@ void SceneManager::EndOfFrame() {
     engine_.target_ = &engine_.objects_;
     auto handle = async_->handle;
     if (!error.empty()) {
-        for (auto& o : engine_.staged_)
-            for (auto& c : o->components()) c->destroyed_ = true;
-        engine_.listsDirty_ = true;
-        engine_.CollectGarbage();
-        engine_.staged_.clear();
+        DiscardStaged();
         handle->error = error;
         lastError_ = error;
         engine_.log().Write("Scene load failed: " + error);
@@ -108,6 +104,16 @@ void SceneManager::EndOfFrame() {
     Switch(index, &finished);
     handle->progress = 1.0f;
     handle->isDone = true;
+}
+
+// A background build that will never be shown: its components were listed for frames and steps,
+// so they leave those lists before their memory goes.
+void SceneManager::DiscardStaged() {
+    for (auto& o : engine_.staged_)
+        for (auto& c : o->components()) c->destroyed_ = true;
+    engine_.listsDirty_ = true;
+    engine_.CollectGarbage();
+    engine_.staged_.clear();
 }
 
 bool SceneManager::Switch(int index, BuildSteps* prebuilt) {

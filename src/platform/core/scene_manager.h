@@ -54,6 +54,7 @@ private:
         std::shared_ptr<LoadHandle> handle;
     };
     bool Switch(int index, BuildSteps* prebuilt);
+    void DiscardStaged();
 
     Engine& engine_;
     std::vector<Entry> scenes_;

@@ -172,6 +172,24 @@ TEST_F(LifecycleTest, BackgroundLoadReportsProgressThenSwitchesByItself) {
     EXPECT_NE(std::find(events.begin(), events.end(), "3:start"), events.end());
 }
 
+TEST_F(LifecycleTest, LoadDuringBackgroundLoadDropsTheStagedScene) {
+    engine.scenes().AddScene("menu", MakeBuilder([](Engine& e) { e.CreateObject("menu"); }));
+    engine.scenes().AddScene("play", [](Engine& e) -> BuildSteps {
+        for (int i = 0; i < 4; ++i) {
+            e.CreateObject("part")->AddComponent<Recorder>("staged", true);
+            co_yield (i + 1) / 4.0f;
+        }
+    });
+    ASSERT_TRUE(engine.scenes().LoadNow(0));
+    auto handle = engine.scenes().LoadSceneAsync("play");
+    Frames(2);
+    engine.scenes().LoadScene(0);
+    Frames(5);
+    EXPECT_FALSE(handle->isDone);
+    EXPECT_EQ(engine.Find("part"), nullptr);
+    EXPECT_TRUE(events.empty()) << "a staged component never runs";
+}
+
 TEST_F(LifecycleTest, LongFrameIsClampedAndPhysicsStepsCapped) {
     engine.CreateObject("a")->AddComponent<Recorder>("a");
     Frames(1, 5.0);

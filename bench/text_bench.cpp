@@ -1,0 +1,103 @@
+// Cost of drawing a label: laid out, shaped and uploaded on a cache miss; looked up on a hit.
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "alloc_counter.h"
+#include "platform/sdl/text/text_renderer.h"
+
+namespace {
+
+using namespace bus::sdl;
+
+// The speed-camera fine in the eleven languages.
+const char* const kLines[11] = {
+    "  OVER SPEED. FINE $100",
+    "Oor spoed. Boete van $ 100 opgespoor",
+    "超速。 检测到罚款 100 美元",
+    "Over Speed. Pino $ 100 Nakita",
+    "Au-dessus de la vitesse. Amende 100\u00A0$ détectée",
+    "Über Geschwindigkeit. Geldstrafe $100 erkannt",
+    "ओवर स्पीड। ठीक $100 का पता चला",
+    "오버 스피드. 벌금 $100",
+    "Превышение скорости. Штраф $ 100",
+    "Sobre velocidad. Multa $ 100",
+    "Aşırı Hız. 100$ iyi",
+};
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr int kSizePx = 28;
+
+// Software renderer on a surface, so the benchmark needs no display.
+struct Canvas {
+    FontSet fonts;
+    std::string error = fonts.Open();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    std::unique_ptr<TextRenderer> text;
+
+    explicit Canvas(std::size_t capacity) {
+        if (error.empty() && renderer == nullptr) error = SDL_GetError();
+        if (error.empty()) text = std::make_unique<TextRenderer>(fonts, capacity);
+    }
+    ~Canvas() {
+        text.reset();  // textures before their renderer
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (target) SDL_FreeSurface(target);
+    }
+};
+
+// Every call misses: a one-entry cache cycling through eleven labels. Arg: wrap width in px
+// (0 = one line).
+void BM_TextRenderMiss(benchmark::State& state) {
+    Canvas canvas(1);
+    if (!canvas.error.empty()) {
+        state.SkipWithError(canvas.error.c_str());
+        return;
+    }
+    const int maxWidth = static_cast<int>(state.range(0));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const RenderedText shown =
+            canvas.text->Render(canvas.renderer, kLines[i], kSizePx, kWhite, maxWidth, TextAlign::Centre);
+        benchmark::DoNotOptimize(shown.texture);
+        i = (i + 1) % 11;
+    }
+    if (canvas.text->Hits() != 0) state.SkipWithError("a miss benchmark hit the cache");
+    state.SetLabel("per label, 11 languages");
+}
+BENCHMARK(BM_TextRenderMiss)->Arg(0)->Arg(240)->Unit(benchmark::kMicrosecond);
+
+// The HUD's steady case: the eleven labels are cached; each iteration draws all of them.
+void BM_TextRenderHit(benchmark::State& state) {
+    Canvas canvas(TextRenderer::kDefaultCapacity);
+    if (!canvas.error.empty()) {
+        state.SkipWithError(canvas.error.c_str());
+        return;
+    }
+    for (const char* line : kLines) {
+        canvas.text->Render(canvas.renderer, line, kSizePx, kWhite, 0, TextAlign::Centre);
+    }
+    const long before = bench_alloc::count.load();
+    const std::uint64_t missesBefore = canvas.text->Misses();
+    for (auto _ : state) {
+        for (const char* line : kLines) {
+            const RenderedText shown =
+                canvas.text->Render(canvas.renderer, line, kSizePx, kWhite, 0, TextAlign::Centre);
+            benchmark::DoNotOptimize(shown.texture);
+        }
+    }
+    const double lookups = static_cast<double>(state.iterations()) * 11;
+    state.counters["allocs_per_hit"] =
+        static_cast<double>(bench_alloc::count.load() - before) / lookups;
+    state.counters["ns_per_hit"] =
+        benchmark::Counter(lookups, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (canvas.text->Misses() != missesBefore) state.SkipWithError("a hit benchmark missed");
+}
+BENCHMARK(BM_TextRenderHit);
+
+}  // namespace
+
+BENCHMARK_MAIN();
