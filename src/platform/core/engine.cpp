@@ -156,6 +156,12 @@ void Engine::DestroyImmediate(GameObject* object) {
 
 void Engine::DestroyNow(GameObject* object) {
     struct Walk {
+        // Hidden first, so the disable handlers see what is going: a body does not move its
+        // colliders elsewhere on its way out.
+        static void Hide(GameObject* o) {
+            o->activeInHierarchy_ = false;
+            for (GameObject* c : o->children_) Hide(c);
+        }
         static void Disable(Engine& e, GameObject* o) {
             for (auto& c : o->components_)
                 if (c->awake_) e.DisableComponent(c.get());
@@ -173,6 +179,7 @@ void Engine::DestroyNow(GameObject* object) {
             for (std::size_t i = 0; i < o->children_.size(); ++i) Finish(e, o->children_[i]);
         }
     };
+    Walk::Hide(object);
     Walk::Disable(*this, object);
     Walk::Finish(*this, object);
     if (object->parent_) {

@@ -4,20 +4,27 @@
 #pragma once
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/physics/pose_cache.h"
 
 class b2Body;
 
 namespace bus {
 
+class PhysicsWorld;
+
 enum class BodyType { Dynamic, Static };
 
 class Rigidbody : public Component {
 public:
+    // Type, mass, damping and the centre of mass may be changed at any time: the next step applies
+    // them. The centre of mass is centerOfMassOffset when it is not zero, else the colliders' centroid.
     BodyType type = BodyType::Dynamic;
     float mass = 0;             // kg; 0: from the colliders' density
     float linearDamping = 0.0f;
     float angularDamping = 0.0f;
     Vec3 centerOfMassOffset{};  // object frame, metres
+
+    ~Rigidbody() override;
 
     // Frozen: zero velocity every step, no forces, pose restored after the step.
     bool frozen() const { return frozen_; }
@@ -41,6 +48,7 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
 
     b2Body* body() const { return body_; }
 
@@ -48,6 +56,16 @@ private:
     friend class PhysicsWorld;
     b2Body* body_ = nullptr;
     bool frozen_ = false;
+    PhysicsWorld* world_ = nullptr;  // set while registered with a world
+    PoseCache pose_;
+    // What the body was last given, so that a changed field is applied at the next step.
+    BodyType appliedType_ = BodyType::Dynamic;
+    float appliedMass_ = 0;
+    float appliedLinearDamping_ = 0;
+    float appliedAngularDamping_ = 0;
+    Vec3 appliedCenterOfMass_{};
+    // Where a frozen body stood before the step (Box2D x, y, angle).
+    float heldX_ = 0, heldY_ = 0, heldAngle_ = 0;
 };
 
 }  // namespace bus

@@ -1,0 +1,166 @@
+// One physics step of a busy level: the bus (a dynamic body of three colliders) standing in a few
+// trigger volumes, 60 traffic cars driving circles across 400 static trigger volumes. Each
+// iteration is one engine frame of exactly one physics step (the cars' drivers, the world step,
+// the trigger and collision dispatch). Reports the median of 5 repetitions, the trigger calls per
+// step, and the heap allocations per steady step: operator new calls (ours, the engine's) and
+// malloc calls (which also catches Box2D's own allocator growing).
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+
+// ---- allocation counters --------------------------------------------------------------------
+
+namespace {
+std::atomic<std::uint64_t> gNewCalls{0};
+std::atomic<std::uint64_t> gMallocCalls{0};
+}  // namespace
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t n, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void __libc_free(void* p);
+
+// Forwarding to glibc's own entry points keeps one allocator; only the calls are counted.
+void* malloc(std::size_t size) {
+    gMallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t n, std::size_t size) {
+    gMallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, std::size_t size) {
+    gMallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
+}
+void free(void* p) { __libc_free(p); }
+}
+
+void* operator new(std::size_t size) {
+    gNewCalls.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+// ---- the scene --------------------------------------------------------------------------------
+
+namespace {
+
+using namespace bus;
+
+// Drives its body along its heading at a fixed speed and turn rate: a circle.
+class CircleDriver : public Component {
+public:
+    float speed = 10;     // m/s
+    float turnRate = 20;  // degrees per second
+    void OnPhysicsStep() override {
+        auto* rb = gameObject().GetComponent<Rigidbody>();
+        rb->SetVelocity(gameObject().forward() * speed);
+        rb->SetAngularVelocity(turnRate);
+    }
+};
+
+// What a stop or station does per stay: a little arithmetic.
+class StayCounter : public Component {
+public:
+    static inline std::uint64_t stays = 0;
+    float fill = 0;
+    void OnTriggerStay(Collider&) override {
+        ++stays;
+        fill = fill + 0.005f > 1.0f ? 0.0f : fill + 0.005f;
+    }
+};
+
+struct BusyLevel {
+    Engine engine;
+    PhysicsWorld world{engine};
+
+    BusyLevel() {
+        // 400 volumes on a 20 x 20 grid, 25 m apart, centred on the origin.
+        for (int i = 0; i < 400; ++i) {
+            GameObject* v = engine.CreateObject("Volume" + std::to_string(i));
+            v->layer = 8;
+            v->SetPosition({(static_cast<float>(i % 20) - 9.5f) * 25, 0, (static_cast<float>(i / 20) - 9.5f) * 25});
+            auto* c = v->AddComponent<Collider>();
+            c->isTrigger = true;
+            c->size = {8, 1, 8};
+            v->AddComponent<StayCounter>();
+        }
+        // Four of them (a stop, a speed zone, a weather zone, a save point) overlap the bus.
+        for (int i = 0; i < 4; ++i) engine.objects()[static_cast<std::size_t>(i)]->SetPosition(
+            {static_cast<float>(i % 2) * 3.0f - 1.5f, 0, static_cast<float>(i / 2) * 6.0f - 3.0f});
+
+        GameObject* bus = engine.CreateObject("Bus");
+        bus->tag = "Bus";
+        bus->layer = 9;
+        auto* rb = bus->AddComponent<Rigidbody>();
+        rb->mass = 12000;
+        for (float z : {-4.0f, 0.0f, 4.0f}) {
+            auto* c = bus->AddComponent<Collider>();
+            c->size = {2.5f, 3, 4};
+            c->offset = {0, 0, z};
+        }
+        auto* busDriver = bus->AddComponent<CircleDriver>();
+        busDriver->speed = 0.5f;  // creeping about inside its volumes
+        busDriver->turnRate = 10;
+
+        for (int i = 0; i < 60; ++i) {
+            GameObject* car = engine.CreateObject("Car" + std::to_string(i));
+            car->layer = 10;
+            car->SetPosition({(static_cast<float>(i % 10) - 4.5f) * 45, 0, (static_cast<float>(i / 10) - 2.5f) * 70});
+            car->SetEulerAngles({0, static_cast<float>(i * 37 % 360), 0});
+            car->AddComponent<Rigidbody>()->mass = 1200;
+            auto* c = car->AddComponent<Collider>();
+            c->size = {2, 1.5f, 4.5f};
+            auto* d = car->AddComponent<CircleDriver>();
+            d->speed = 8 + static_cast<float>(i % 5);
+            d->turnRate = 20 + static_cast<float>(i % 3) * 5;
+        }
+        engine.FlushCreated();
+    }
+    void Frame() { engine.Frame(Time::fixedDeltaTime); }
+};
+
+void BM_PhysicsStepBusyLevel(benchmark::State& state) {
+    std::uint64_t setupNew0 = gNewCalls.load();
+    std::uint64_t setupMalloc0 = gMallocCalls.load();
+    BusyLevel level;
+    for (int i = 0; i < 1000; ++i) level.Frame();  // every car has crossed volumes: buffers at size
+    // Shown so that a zero below is seen to come from working counters.
+    state.counters["setup_new"] = static_cast<double>(gNewCalls.load() - setupNew0);
+    state.counters["setup_malloc"] = static_cast<double>(gMallocCalls.load() - setupMalloc0);
+    std::uint64_t steps0 = level.engine.time().physicsStepCount;
+    std::uint64_t stays0 = StayCounter::stays;
+    std::uint64_t new0 = gNewCalls.load();
+    std::uint64_t malloc0 = gMallocCalls.load();
+    for (auto _ : state) level.Frame();
+    std::uint64_t newCalls = gNewCalls.load() - new0;
+    std::uint64_t mallocCalls = gMallocCalls.load() - malloc0;
+    double steps = static_cast<double>(level.engine.time().physicsStepCount - steps0);
+    if (steps <= 0) return;
+    state.counters["steps_per_iter"] = steps / static_cast<double>(state.iterations());
+    state.counters["new_per_step"] = static_cast<double>(newCalls) / steps;
+    state.counters["malloc_per_step"] = static_cast<double>(mallocCalls) / steps;
+    state.counters["stays_per_step"] = static_cast<double>(StayCounter::stays - stays0) / steps;
+    state.counters["touching_pairs"] = static_cast<double>(level.world.touchingPairCount());
+}
+BENCHMARK(BM_PhysicsStepBusyLevel)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,169 @@
+// One step, in order: game moves and changed body settings reach Box2D (frozen bodies are zeroed
+// and their pose kept), Box2D steps with no game code running, dynamic bodies write their pose back
+// to their objects (frozen ones are put back instead), then trigger and collision events run.
+// Sleeping is off: a static volume shown or moved over a sleeping body would never notice it.
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/planar.h"
+#include "platform/physics/rigidbody.h"
+
+namespace bus {
+
+namespace {
+
+// Closest fixture along the ray that passes the mask; ties go to the older collider.
+class ClosestHit final : public b2RayCastCallback {
+public:
+    ClosestHit(std::uint32_t mask, bool hitTriggers) : mask_(mask), hitTriggers_(hitTriggers) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        auto* c = reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+        if (!c || (c->layerBit() & mask_) == 0) return -1;  // -1: as if it were not there
+        if (fixture->IsSensor() && !hitTriggers_) return -1;
+        if (!collider || fraction < this->fraction || (fraction == this->fraction && c->id() < collider->id())) {
+            collider = c;
+            this->point = point;
+            this->normal = normal;
+            this->fraction = fraction;
+        }
+        return this->fraction;  // clip the ray: only closer fixtures matter now
+    }
+
+    Collider* collider = nullptr;
+    b2Vec2 point{0, 0};
+    b2Vec2 normal{0, 0};
+    float fraction = 1;
+
+private:
+    std::uint32_t mask_;
+    bool hitTriggers_;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), world_(b2Vec2(0, 0)) {
+    world_.SetAllowSleeping(false);
+    world_.SetContactListener(&events_);
+    world_.SetContactFilter(&layers_);
+    colliders_.reserve(1024);
+    bodies_.reserve(256);
+    scratch_.reserve(64);
+    engine.physics = this;
+    // Objects built before the world: bodies first, so their colliders land on them.
+    for (const auto& o : engine.objects())
+        for (const auto& c : o->components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->isActiveAndEnabled()) AddBody(*rb);
+    for (const auto& o : engine.objects())
+        for (const auto& c : o->components())
+            if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->isActiveAndEnabled()) AddCollider(*col);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // b2World frees its bodies and fixtures without callbacks; the components only lose them.
+    world_.SetContactListener(nullptr);
+    world_.SetContactFilter(nullptr);
+    for (Collider* c : colliders_) {
+        c->fixture_ = nullptr;
+        c->ownBody_ = nullptr;
+        c->rigidbody_ = nullptr;
+        c->world_ = nullptr;
+    }
+    for (Rigidbody* rb : bodies_) {
+        rb->body_ = nullptr;
+        rb->world_ = nullptr;
+    }
+    if (engine_.physics == this) engine_.physics = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Of(Engine& engine) { return dynamic_cast<PhysicsWorld*>(engine.physics); }
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    if (layers_.Collide(a, b) == collide) return;
+    layers_.Set(a, b, collide);
+    a = LayerMatrix::Clamp(a);
+    b = LayerMatrix::Clamp(b);
+    // Box2D filters a contact when it is made; existing ones must be told to look again.
+    for (Collider* c : colliders_)
+        if (c->layer_ == a || c->layer_ == b) c->fixture_->Refilter();
+}
+
+bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
+                           RaycastHit& hit, bool hitTriggers) const {
+    b2Vec2 d(direction.x, direction.z);
+    float length = d.Length();
+    if (!(length > 1e-6f) || !(maxDistance > 0) || layerMask == 0) return false;
+    maxDistance = std::min(maxDistance, kMaxRayLength);
+    d *= maxDistance / length;
+    b2Vec2 from(origin.x, origin.z);
+    ClosestHit query(layerMask, hitTriggers);
+    world_.RayCast(&query, from, from + d);
+    if (!query.collider) return false;
+    hit.collider = query.collider;
+    hit.point = planar::FromB2(query.point, origin.y);
+    hit.normal = planar::FromB2(query.normal);
+    hit.distance = query.fraction * maxDistance;
+    return true;
+}
+
+void PhysicsWorld::Step(double seconds) {
+    SyncBeforeStep();
+    world_.Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);
+    SyncAfterStep();
+    events_.Dispatch();
+}
+
+void PhysicsWorld::SyncBeforeStep() {
+    for (Rigidbody* rb : bodies_) {
+        b2Body* body = rb->body_;
+        ApplyBodySettings(*rb);
+        if (rb->pose_.Moved(rb->gameObject()))
+            body->SetTransform(planar::ToB2(rb->pose_.position), planar::AngleFromHeading(rb->pose_.heading));
+        if (rb->frozen_ && body->GetType() == b2_dynamicBody) {
+            body->SetLinearVelocity(b2Vec2(0, 0));
+            body->SetAngularVelocity(0);
+            rb->heldX_ = body->GetPosition().x;
+            rb->heldY_ = body->GetPosition().y;
+            rb->heldAngle_ = body->GetAngle();
+        }
+    }
+    for (Collider* c : colliders_) {
+        const GameObject& o = c->gameObject();
+        int layer = LayerMatrix::Clamp(o.layer);
+        if (layer != c->layer_) {
+            c->layer_ = layer;
+            c->fixture_->Refilter();
+        }
+        if (c->ownBody_ && c->pose_.Moved(o))
+            c->ownBody_->SetTransform(planar::ToB2(c->pose_.position), planar::AngleFromHeading(c->pose_.heading));
+    }
+}
+
+void PhysicsWorld::SyncAfterStep() {
+    for (Rigidbody* rb : bodies_) {
+        b2Body* body = rb->body_;
+        if (body->GetType() != b2_dynamicBody) continue;
+        if (rb->frozen_) {
+            // Put back whatever the step did to it; it stays dynamic, so its sensor contacts live on.
+            if (body->GetPosition().x != rb->heldX_ || body->GetPosition().y != rb->heldY_ ||
+                body->GetAngle() != rb->heldAngle_)
+                body->SetTransform(b2Vec2(rb->heldX_, rb->heldY_), rb->heldAngle_);
+            body->SetLinearVelocity(b2Vec2(0, 0));
+            body->SetAngularVelocity(0);
+            continue;
+        }
+        GameObject& o = rb->gameObject();
+        b2Vec2 p = body->GetPosition();
+        float heading = planar::HeadingFromAngle(body->GetAngle());
+        Vec3 now = o.position();
+        if (p.x == now.x && p.y == now.z && heading == rb->pose_.heading) continue;  // at rest
+        o.SetPosition({p.x, now.y, p.y});
+        Vec3 e = o.eulerAngles();  // keep roll and pitch: the vehicle layer owns them
+        o.SetRotation(Quat::Euler(e.x, heading, e.z));
+        rb->pose_.Take(o, heading);
+    }
+}
+
+}  // namespace bus

@@ -1,0 +1,78 @@
+// Ray casts in the ground plane: layer masks, closest hit, triggers only when asked.
+#include <gtest/gtest.h>
+
+#include "physics_scene.h"
+
+namespace bus::test {
+namespace {
+
+struct RayCase {
+    const char* name;
+    std::uint32_t mask;
+    float maxDistance;
+    bool hitTriggers;
+    Vec3 direction;
+    const char* expected;  // object name, or "" for no hit
+    float distance;
+};
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
+
+
+class RaycastMask : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {
+protected:
+    void SetUp() override {
+        // Along +x from the origin: a trigger at 3, a wall on layer 3 at 5, walls on layer 5 at
+        // 10 and 15 (created first, so a tree order by creation would find it first).
+        Volume("Far", {15, 0, 0}, {1, 1, 4}, false)->layer = 5;
+        Volume("Mid", {10, 0, 0}, {1, 1, 4}, false)->layer = 5;
+        Volume("Near", {5, 0, 0}, {1, 1, 4}, false)->layer = 3;
+        Volume("Zone", {3, 0, 0}, {1, 1, 4}, true)->layer = 3;
+        engine.FlushCreated();
+    }
+};
+
+TEST_P(RaycastMask, FindsTheClosestColliderOnAMaskedLayer) {
+    const RayCase c = GetParam();
+    RaycastHit hit;
+    bool found = world.Raycast({0, 1.2f, 0}, c.direction, c.maxDistance, c.mask, hit, c.hitTriggers);
+    if (*c.expected == '\0') {
+        EXPECT_FALSE(found);
+        return;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(hit.collider->gameObject().name, c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 0.02f);
+    EXPECT_NEAR(hit.point.x, c.distance, 0.02f);
+    EXPECT_NEAR(hit.point.z, 0, 1e-4f);
+    EXPECT_FLOAT_EQ(hit.point.y, 1.2f);
+    EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
+}
+
+constexpr std::uint32_t kL3 = 1u << 3, kL5 = 1u << 5;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RaycastMask,
+    ::testing::Values(RayCase{"AllLayers", PhysicsWorld::kAllLayers, 100, false, {1, 0, 0}, "Near", 4.5f},
+                      RayCase{"MaskedOutNearest", kL5, 100, false, {1, 0, 0}, "Mid", 9.5f},
+                      RayCase{"OnlyLayer3", kL3, 100, false, {1, 0, 0}, "Near", 4.5f},
+                      RayCase{"TooShort", kL5, 9, false, {1, 0, 0}, "", 0},
+                      RayCase{"NoLayer", 1u << 8, 100, false, {1, 0, 0}, "", 0},
+                      RayCase{"TriggersWhenAsked", kL3, 100, true, {1, 0, 0}, "Zone", 2.5f},
+                      RayCase{"HeightAndLengthIgnored", kL5, 100, false, {4, -7, 0}, "Mid", 9.5f},
+                      RayCase{"OtherWay", PhysicsWorld::kAllLayers, 100, true, {-1, 0, 0}, "", 0},
+                      RayCase{"NoDirection", PhysicsWorld::kAllLayers, 100, true, {0, 3, 0}, "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, RaycastSeesABodyWhereGameCodeMovedIt) {
+    GameObject* car = Body("Car", {0, 0, 20});
+    engine.FlushCreated();
+    RaycastHit hit;
+    EXPECT_FALSE(world.Raycast({-5, 0, 0}, {1, 0, 0}, 20, PhysicsWorld::kAllLayers, hit));
+    car->SetPosition({3, 0, 0});
+    Steps(1);
+    ASSERT_TRUE(world.Raycast({-5, 0, 0}, {1, 0, 0}, 20, PhysicsWorld::kAllLayers, hit));
+    EXPECT_EQ(hit.collider, Get<Collider>(car));
+    EXPECT_NEAR(hit.distance, 7.5f, 0.02f);
+}
+
+}  // namespace
+}  // namespace bus::test
