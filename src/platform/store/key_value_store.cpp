@@ -73,7 +73,8 @@ KeyValueStore::KeyValueStore(const std::string& dir)
     }
     if (result != SaveFile::OpenResult::Ok) {
         cache_.clear();
-        notice_ += (notice_.empty() ? "" : " ") + NotSavingNotice(file_.error());
+        if (!notice_.empty()) notice_ += ' ';
+        notice_ += NotSavingNotice(file_.error());
     }
 }
 

@@ -13,7 +13,11 @@ namespace {
 
 constexpr const char* kLevelsFolder = "levels";
 
-std::string TwoDigits(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+std::string TwoDigits(int i) {
+    std::string s = std::to_string(i);
+    if (i >= 0 && i < 10) s.insert(s.begin(), '0');
+    return s;
+}
 
 std::vector<fs::path> LevelFiles(const fs::path& folder) {
     std::error_code ec;
