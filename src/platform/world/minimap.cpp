@@ -1,0 +1,47 @@
+#include "platform/world/minimap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+
+namespace bus {
+
+void Minimap::SetTarget(GameObject* target) {
+    target_ = target;
+    Follow();
+}
+
+void Minimap::SetZoom(float metres) { zoom = std::clamp(metres, 10.0f, 5000.0f); }
+
+void Minimap::OnFrame() {
+    if (target_ && target_->destroyed()) target_ = nullptr;
+    Follow();
+}
+
+void Minimap::Follow() {
+    if (!target_) return;
+    Vec3 at = target_->position();
+    center_ = {at.x, 0, at.z};
+    heading_ = rotateWithTarget ? target_->heading() : 0.0f;
+    gameObject().SetPosition({at.x, at.y + height, at.z});
+    gameObject().SetRotation(Quat::Heading(heading_) * Quat::Euler(90, 0, 0));
+}
+
+Vec3 Minimap::WorldToMap(Vec3 world) const {
+    float scale = zoom > 0 ? 1.0f / zoom : 0.0f;
+    float dx = world.x - center_.x;
+    float dz = world.z - center_.z;
+    // Turn the offset into the map's frame: the heading points up the map.
+    float h = heading_ * kDeg2Rad;
+    float right = dx * std::cos(h) - dz * std::sin(h);
+    float up = dx * std::sin(h) + dz * std::cos(h);
+    return {right * scale, up * scale, 0};
+}
+
+bool Minimap::OnMap(Vec3 world) const {
+    Vec3 m = WorldToMap(world);
+    return std::fabs(m.x) <= 1.0f && std::fabs(m.y) <= 1.0f;
+}
+
+}  // namespace bus
