@@ -2,11 +2,9 @@
 // as the frame loop calls it before the world step), the pure chassis solve, and a whole physics
 // step with the Box2D world. Each counts heap allocations in the timed loop through a global
 // operator new, and fails if a steady step allocates.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <benchmark/benchmark.h>
+
+#include "alloc_counter.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -17,20 +15,6 @@
 #include "platform/vehicle/chassis_model.h"
 #include "platform/vehicle/vehicle_controller.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -77,12 +61,12 @@ void Check(benchmark::State& state, long allocations) {
 
 void BM_VehicleInputStep(benchmark::State& state) {
     Scene s;
-    long before = gAllocations.load();
+    long before = bench_alloc::count.load();
     for (auto _ : state) {
         s.vc->OnPhysicsStep();
         benchmark::DoNotOptimize(s.vc->rpm);
     }
-    Check(state, gAllocations.load() - before);
+    Check(state, bench_alloc::count.load() - before);
 }
 BENCHMARK(BM_VehicleInputStep);
 
@@ -96,20 +80,20 @@ void BM_ChassisSolve(benchmark::State& state) {
     ChassisControls c;
     c.drive = 8000;
     c.abs = true;
-    long before = gAllocations.load();
+    long before = bench_alloc::count.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(st);
         ChassisForces out = SolveChassis(f, st, c);
         benchmark::DoNotOptimize(out);
     }
-    Check(state, gAllocations.load() - before);
+    Check(state, bench_alloc::count.load() - before);
 }
 BENCHMARK(BM_ChassisSolve);
 
 // A whole frame of one physics step: the bus's step, Box2D, pose write-back, events, its frame.
 void BM_BusPhysicsFrame(benchmark::State& state) {
     Scene s;
-    long before = gAllocations.load();
+    long before = bench_alloc::count.load();
     for (auto _ : state) {
         s.engine.Frame(Time::fixedDeltaTime);
         if (s.bus->position().z > 5000 || s.vc->speedKmh < 20) {  // keep it driving, out of the timing
@@ -119,7 +103,7 @@ void BM_BusPhysicsFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    Check(state, gAllocations.load() - before);
+    Check(state, bench_alloc::count.load() - before);
 }
 BENCHMARK(BM_BusPhysicsFrame);
 
