@@ -227,12 +227,17 @@ bool Runner::Execute(const std::vector<Token>& t, std::string& error) {
         if (!paths_.Read(place, nullptr, target, error)) return false;
         Component* c = target.type == Value::Type::Component ? target.component : nullptr;
         const OpInfo* op = nullptr;
+        const bool withArgument = t.size() == 4;
+        auto find = [&](const ClassInfo* info) -> const OpInfo* {
+            if (!info) return nullptr;
+            const OpInfo* exact = info->Op(t[2].text, withArgument);
+            return exact ? exact : info->Op(t[2].text);
+        };
         if (c) {
-            if (const ClassInfo* info = Registry::Instance().ClassOf(*c)) op = info->Op(t[2].text);
+            op = find(Registry::Instance().ClassOf(*c));
         } else if (GameObject* o = target.referencedObject()) {
             for (auto& comp : o->components()) {
-                const ClassInfo* info = Registry::Instance().ClassOf(*comp);
-                if (info && (op = info->Op(t[2].text))) { c = comp.get(); break; }
+                if ((op = find(Registry::Instance().ClassOf(*comp)))) { c = comp.get(); break; }
             }
         }
         if (!c || !op) { error = "no operation '" + t[2].text + "' on '" + t[1].text + "'"; return false; }

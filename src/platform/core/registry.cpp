@@ -14,6 +14,12 @@ const OpInfo* ClassInfo::Op(std::string_view n) const {
     return nullptr;
 }
 
+const OpInfo* ClassInfo::Op(std::string_view n, bool takesArgument) const {
+    for (const auto& o : ops)
+        if (o.name == n && o.takesArgument == takesArgument) return &o;
+    return nullptr;
+}
+
 Registry& Registry::Instance() {
     static Registry registry;
     return registry;

@@ -39,6 +39,8 @@ struct ClassInfo {
     std::vector<OpInfo> ops;
     const FieldInfo* Field(std::string_view n) const;
     const OpInfo* Op(std::string_view n) const;
+    // Some classes have two operations of one name, with and without an argument.
+    const OpInfo* Op(std::string_view n, bool takesArgument) const;
 };
 
 class Registry {

@@ -9,6 +9,7 @@
 // gearbox, tyre_model, chassis_model, stability_control, roll_model, fuel_tank, overturn_watch);
 // this class only reads the body, calls them and applies the result.
 #pragma once
+#include "platform/core/registry.h"
 #include <array>
 
 #include "platform/core/component.h"
@@ -122,6 +123,8 @@ public:
 
     // The game's rules, shared by every bus; ResetRules empties them (tests).
     static VehicleRules& Rules();
+    // Field and operation names for scenes and scenarios.
+    static void Describe(ClassBuilder<VehicleController>& b);
     static void ResetRules();
 
     void OnCreated() override;
