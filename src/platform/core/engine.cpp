@@ -19,14 +19,20 @@ Engine::Engine() : previous_(gCurrent) {
 }
 
 Engine::~Engine() {
-    for (auto& o : objects_)
-        if (o && !o->parent() && !o->destroyed()) DestroyNow(o.get());
-    CollectGarbage();
-    staged_.clear();
+    DestroyAllObjects();
     if (gCurrent == this) gCurrent = previous_;
 }
 
 Engine& Engine::Current() { return *gCurrent; }
+
+void Engine::DestroyAllObjects() {
+    scenes_.DiscardStaged();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o->parent_ && !o->destroyed_) DestroyNow(o);
+    }
+    CollectGarbage();
+}
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     target_->push_back(std::make_unique<GameObject>(*this, std::move(name)));

@@ -43,6 +43,7 @@ public:
     void Destroy(GameObject* object);           // at the end of the frame
     void DestroyImmediate(GameObject* object);  // handlers now, memory at the end of the frame
     void KeepAlive(GameObject* object);         // its root survives scene loads
+    void DestroyAllObjects();                   // at shutdown: kept objects too, now
     void FlushCreated();
     // Runs a builder now, e.g. a template made into objects at run time; the objects' handlers
     // run when it returns. Returns what the builder returns.

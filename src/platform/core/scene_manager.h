@@ -42,6 +42,8 @@ public:
     void EndOfFrame();
     // Builds a scene now, outside any frame (start-up, tests). False, with lastError(), on failure.
     bool LoadNow(int index);
+    // Drops a background build that will never be shown.
+    void DiscardStaged();
 
 private:
     struct Entry {
@@ -54,7 +56,6 @@ private:
         std::shared_ptr<LoadHandle> handle;
     };
     bool Switch(int index, BuildSteps* prebuilt);
-    void DiscardStaged();
 
     Engine& engine_;
     std::vector<Entry> scenes_;
