@@ -1,0 +1,163 @@
+#include "app/autopilot/route_pilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bus {
+
+namespace {
+constexpr float kApproach = 28.0f;  // m of path bent towards a kerb-side stop on each side
+constexpr float kFar = 1e9f;
+
+float Flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+}  // namespace
+
+void RoutePilot::SetPath(std::vector<Vec3> points) {
+    base_ = std::move(points);
+    progress_ = 0;
+    Rebuild();
+}
+
+void RoutePilot::SetStop(std::optional<Vec3> stop) {
+    if (stop.has_value() == stop_.has_value() && (!stop || Flat(*stop, *stop_) < 0.01f)) return;
+    stop_ = stop;
+    atStop_ = false;
+    float keep = progress_;
+    Rebuild();
+    progress_ = std::min(keep, length_);
+}
+
+void RoutePilot::Rebuild() {
+    points_ = base_;
+    stopArc_ = -1;
+    if (stop_ && base_.size() >= 2) {
+        // Project the stop onto the path ahead of where we are, then bend the path through it.
+        std::vector<float> arc(base_.size(), 0);
+        for (std::size_t i = 1; i < base_.size(); ++i) arc[i] = arc[i - 1] + Flat(base_[i - 1], base_[i]);
+        float best = kFar;
+        float bestArc = 0;
+        for (std::size_t i = 1; i < base_.size(); ++i) {
+            Vec3 a = base_[i - 1], b = base_[i];
+            float len = Flat(a, b);
+            if (len < 1e-3f || arc[i] < progress_ - 5.0f) continue;
+            float t = std::clamp(((stop_->x - a.x) * (b.x - a.x) + (stop_->z - a.z) * (b.z - a.z)) / (len * len), 0.f, 1.f);
+            Vec3 p = a + (b - a) * t;
+            float d = Flat(p, *stop_);
+            if (d < best - 0.5f) { best = d; bestArc = arc[i - 1] + t * len; }
+        }
+        std::vector<Vec3> bent;
+        for (std::size_t i = 0; i < base_.size(); ++i) {
+            if (arc[i] > bestArc - kApproach && arc[i] < bestArc + kApproach) continue;
+            if (arc[i] >= bestArc + kApproach && (bent.empty() || arc[i - 1] < bestArc + kApproach)) {
+                bent.push_back(*stop_);
+            }
+            bent.push_back(base_[i]);
+        }
+        if (bent.empty() || arc.back() < bestArc + kApproach) bent.push_back(*stop_);
+        points_ = std::move(bent);
+    }
+    arc_.assign(points_.size(), 0);
+    for (std::size_t i = 1; i < points_.size(); ++i) arc_[i] = arc_[i - 1] + Flat(points_[i - 1], points_[i]);
+    length_ = arc_.empty() ? 0 : arc_.back();
+    if (stop_) {
+        for (std::size_t i = 0; i < points_.size(); ++i)
+            if (Flat(points_[i], *stop_) < 0.01f) { stopArc_ = arc_[i]; break; }
+    }
+}
+
+Vec3 RoutePilot::PointAt(float s) const {
+    if (points_.empty()) return {};
+    if (s <= 0) return points_.front();
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        if (s <= arc_[i]) {
+            float seg = arc_[i] - arc_[i - 1];
+            float t = seg > 1e-4f ? (s - arc_[i - 1]) / seg : 0;
+            return points_[i - 1] + (points_[i] - points_[i - 1]) * t;
+        }
+    }
+    return points_.back();
+}
+
+// Moves progress to the closest point of the path within a window ahead, never backwards.
+float RoutePilot::Advance(Vec3 position) {
+    float best = kFar;
+    float bestS = progress_;
+    const float window = 40.0f;
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        if (arc_[i] < progress_ || arc_[i - 1] > progress_ + window) continue;
+        Vec3 a = points_[i - 1], b = points_[i];
+        float len = arc_[i] - arc_[i - 1];
+        if (len < 1e-4f) continue;
+        float t = std::clamp(((position.x - a.x) * (b.x - a.x) + (position.z - a.z) * (b.z - a.z)) / (len * len), 0.f, 1.f);
+        float s = arc_[i - 1] + t * len;
+        float d = Flat(a + (b - a) * t, position);
+        if (s >= progress_ && d < best) { best = d; bestS = s; }
+    }
+    progress_ = bestS;
+    return best;
+}
+
+// The slowest comfortable speed (m/s) over the bends between from and from + ahead.
+float RoutePilot::CornerSpeed(float from, float ahead) const {
+    float slowest = kFar;
+    const float step = 4.0f;
+    for (float s = from + step; s < from + ahead && s + step < length_; s += step) {
+        Vec3 a = PointAt(s - step), b = PointAt(s), c = PointAt(s + step);
+        float h1 = std::atan2(b.x - a.x, b.z - a.z);
+        float h2 = std::atan2(c.x - b.x, c.z - b.z);
+        float turn = std::fabs(std::remainder(h2 - h1, 2 * kPi));
+        if (turn < 1e-3f) continue;
+        float radius = step / turn;
+        float v = std::sqrt(figures.lateralAccel * radius);
+        // Braking distance: a bend further ahead allows more speed now.
+        float dist = s - from;
+        v = std::sqrt(v * v + 2 * figures.brakingAccel * dist);
+        slowest = std::min(slowest, v);
+    }
+    return slowest;
+}
+
+PilotCommand RoutePilot::Step(const PilotState& state) {
+    PilotCommand cmd;
+    if (points_.size() < 2) { cmd.brake = 1; return cmd; }
+    Advance(state.position);
+    const float v = state.speedKmh / 3.6f;
+
+    // Steering: pure pursuit on a look-ahead point that grows with speed.
+    float look = std::clamp(7.0f + 0.9f * v, 7.0f, 26.0f);
+    Vec3 target = PointAt(progress_ + look);
+    float want = std::atan2(target.x - state.position.x, target.z - state.position.z);
+    float alpha = std::remainder(want - state.headingDeg * kDeg2Rad, 2 * kPi);
+    float dist = std::max(Flat(target, state.position), 1.0f);
+    float wheel = std::atan(2.0f * figures.wheelbase * std::sin(alpha) / dist);
+    cmd.steer = std::clamp(wheel * kRad2Deg / figures.maxSteerDeg, -1.0f, 1.0f);
+
+    // Speed: the limit, the bends ahead and a gentle stop at the stop point.
+    float vWant = std::max(0.0f, (state.limitKmh - figures.cruiseMarginKmh) / 3.6f);
+    vWant = std::min(vWant, CornerSpeed(progress_, 80.0f));
+    stopDistance_ = kFar;
+    if (stopArc_ >= 0) {
+        stopDistance_ = stopArc_ - progress_;
+        float toGo = std::max(0.0f, stopDistance_ - 0.3f);
+        vWant = std::min(vWant, std::sqrt(2 * figures.brakingAccel * toGo));
+        if (stopDistance_ < 1.2f || (stopDistance_ < 4.0f && v < 0.3f)) atStop_ = true;
+    } else if (progress_ > length_ - 2.0f) {
+        vWant = 0;
+    }
+    if (atStop_) {
+        cmd.throttle = 0;
+        cmd.brake = 1;
+        return cmd;
+    }
+    // A slow crawl is allowed near the stop so a bus that stopped short still reaches it.
+    if (stopArc_ >= 0 && stopDistance_ < 6.0f) vWant = std::max(vWant, 1.2f);
+    float error = vWant - v;
+    if (error > 0) {
+        cmd.throttle = std::clamp(0.25f + error * 0.35f, 0.0f, 1.0f);
+    } else if (error < -0.4f) {
+        cmd.brake = std::clamp(-error * 0.25f, 0.0f, 1.0f);
+    }
+    return cmd;
+}
+
+}  // namespace bus
