@@ -1,0 +1,18 @@
+// How the game window is opened.
+#pragma once
+#include <string>
+
+namespace bus::sdl {
+
+struct WindowOptions {
+    std::string title = "City Bus";
+    int width = 1280;   // window pixels
+    int height = 720;
+    bool fullScreen = false;
+    bool resizable = true;
+    bool software = false;  // force the software renderer (also env BUS_SIM_SOFTWARE=1)
+    bool vsync = true;
+    bool hidden = false;    // tests: a window nobody sees
+};
+
+}  // namespace bus::sdl
