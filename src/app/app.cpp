@@ -1,61 +1,78 @@
 #include "app/app.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
+#include <exception>
+#include <iostream>
 
-#include "platform/core/engine.h"
-#include "platform/store/key_value_store.h"
+#include "app/app_options.h"
+#include "app/game_session.h"
+#include "app/scenario/runner.h"
+#include "app/window_game.h"
+#include "state/stored_keys.h"
 
 namespace bus {
 
 namespace {
-void PrintHelp() {
-    std::printf(
-        "Usage: bus-sim [options]\n"
-        "  --help                 show this help\n"
-        "  --version              show the version\n"
-        "  --headless             run without a window\n"
-        "  --frames N             with --headless: run N frames of 1/60 s and exit\n"
-        "  --save-dir DIR         keep the save in DIR instead of the user's data directory\n");
+
+SessionOptions SessionFor(const AppOptions& o) {
+    SessionOptions s;
+    s.saveDir = o.saveDir;
+    s.contentDir = o.contentDir;
+    s.seed = o.seed;
+    return s;
 }
+
+int RunScript(GameSession& session, const std::string& path) {
+    scenario::Runner runner(session.engine(), std::cout);
+    return runner.RunFile(path);
+}
+
+// --level N starts that city's level at once; otherwise the game starts at the splash.
+int StartScene(GameSession& session, const AppOptions& o) {
+    if (o.level < 0) return 0;
+    session.store().WriteInt(keys::kLevel, o.level);
+    int play = session.engine().scenes().IndexOf("Game Play");
+    return play < 0 ? 0 : play;
+}
+
+int RunFrames(GameSession& session, int startScene, long frames) {
+    if (!session.Start(startScene)) {
+        std::fprintf(stderr, "bus-sim: %s\n", session.engine().scenes().lastError().c_str());
+        return 1;
+    }
+    Engine& e = session.engine();
+    for (long f = 0; f < frames && !e.system().quitRequested(); ++f) e.Frame(1.0 / 60.0);
+    std::printf("ran %ld frames, %.2f s of game time, scene \"%s\"\n", frames, e.time().gameTime,
+                e.scenes().activeName().c_str());
+    return 0;
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv) {
-    bool headless = false;
-    long frames = -1;
-    std::string saveDir;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--help" || a == "-h") { PrintHelp(); return 0; }
-        if (a == "--version") { std::printf("bus-sim %s\n", BUS_SIM_VERSION); return 0; }
-        if (a == "--headless") { headless = true; continue; }
-        if (a == "--frames") {
-            const char* v = next();
-            if (!v) { std::fprintf(stderr, "bus-sim: --frames needs a number\n"); return 2; }
-            frames = std::strtol(v, nullptr, 10);
-            continue;
-        }
-        if (a == "--save-dir") {
-            const char* v = next();
-            if (!v) { std::fprintf(stderr, "bus-sim: --save-dir needs a folder\n"); return 2; }
-            saveDir = v;
-            continue;
-        }
-        std::fprintf(stderr, "bus-sim: unknown option '%s' (see --help)\n", a.c_str());
+    AppOptions options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "bus-sim: %s\n", error.c_str());
         return 2;
     }
-    Engine engine;
-    KeyValueStore store(saveDir.empty() ? KeyValueStore::DefaultDir(SystemInfo::kAppIdentifier) : saveDir);
-    if (!store.notice().empty()) std::printf("%s\n", store.notice().c_str());
-    engine.store = &store;
-    if (frames < 0) frames = 600;
-    for (long f = 0; f < frames && !engine.system().quitRequested(); ++f) engine.Frame(1.0 / 60.0);
-    std::printf("ran %ld frames, %.2f s of game time\n", frames, engine.time().gameTime);
-    (void)headless;
-    return 0;
+    if (options.help) { std::fputs(HelpText(), stdout); return 0; }
+    if (options.version) { std::printf("bus-sim %s\n", BUS_SIM_VERSION); return 0; }
+    try {
+        GameSession session(SessionFor(options));
+        if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
+        if (!options.script.empty()) return RunScript(session, options.script);
+        const int start = StartScene(session, options);
+        if (!options.headless) {
+            int rc = RunWindowGame(session, options, start);
+            if (rc >= 0) return rc;
+        }
+        return RunFrames(session, start, options.frames >= 0 ? options.frames : 600);
+    } catch (const std::exception& e) {
+        // Bad content is reported in one line naming the file and the field, never a crash.
+        std::fprintf(stderr, "bus-sim: %s\n", e.what());
+        return 1;
+    }
 }
 
 }  // namespace bus

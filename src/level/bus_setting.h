@@ -115,6 +115,10 @@ public:
     GameObject* newOrleans = nullptr;
     GameObject* miami = nullptr;
     GameObject* lasVegas = nullptr;
+    GameObject* denver = nullptr;            // every lockable city needs its panel, these four too
+    GameObject* kansas = nullptr;
+    GameObject* chicago = nullptr;
+    GameObject* newYork = nullptr;
     std::string levelActiveName;             // (code) city unlocked by this level
 
     // ---- Driving controls and settings panel (controls/bus_setting_controls.cpp) ----

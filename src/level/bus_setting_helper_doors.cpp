@@ -1,23 +1,63 @@
-// BusSettingHelper: the door, its cameras and the seats. The door and seating feature builds here;
-// until then each operation only logs that it was requested.
+// BusSettingHelper: the door animation, the camera at the door, and the seats.
+//
+// Opening swaps to the front camera at once and starts the animation after 1 s; closing starts
+// the animation at once and swaps back to the chase camera after 2 s. Seats fill and empty from
+// the first one up; a count past the end of activeSetPessenger (a scene whose walkers outnumber
+// the seats) shows or hides nothing and says so in the log.
+#include <string>
+
 #include "level/bus_setting_helper.h"
-#include "level/requested.h"
+#include "platform/anim/animator.h"
+#include "platform/core/engine.h"
 
 namespace bus {
 
-void BusSettingHelper::DoorOpen() { LogRequested(*this, "DoorOpen"); }
-void BusSettingHelper::DoorClose() { LogRequested(*this, "DoorClose"); }
-void BusSettingHelper::ActivePessenger() { LogRequested(*this, "ActivePessenger"); }
-void BusSettingHelper::DeActivePessenger() { LogRequested(*this, "DeActivePessenger"); }
+namespace {
+
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+GameObject* Seat(const std::vector<GameObject*>& seats, int i) {
+    return i >= 0 && i < static_cast<int>(seats.size()) ? seats[static_cast<std::size_t>(i)] : nullptr;
+}
+
+}  // namespace
+
+void BusSettingHelper::DoorOpen() {
+    StartSequence(&BusSettingHelper::WaitDoorOpen);
+    Show(chaseCamera, false);
+    Show(frontCamera, true);
+}
+
+void BusSettingHelper::DoorClose() {
+    StartSequence(&BusSettingHelper::WaitDoorClose);
+    if (animator) animator->SetTrigger("DoorClose");
+}
 
 Sequence BusSettingHelper::WaitDoorOpen() {
-    LogRequested(*this, "WaitDoorOpen");
-    co_return;
+    co_await Seconds(1);
+    if (animator) animator->SetTrigger("DoorOpen");
 }
 
 Sequence BusSettingHelper::WaitDoorClose() {
-    LogRequested(*this, "WaitDoorClose");
-    co_return;
+    co_await Seconds(2);
+    Show(chaseCamera, true);
+    Show(frontCamera, false);
+}
+
+void BusSettingHelper::ActivePessenger() {
+    if (GameObject* seat = Seat(activeSetPessenger, index))
+        seat->SetActive(true);
+    else
+        engine().log().Write(gameObject().name + ": no seat " + std::to_string(index) + " to fill");
+    ++index;
+}
+
+void BusSettingHelper::DeActivePessenger() {
+    engine().log().Write("deactive " + std::to_string(deindex));
+    if (GameObject* seat = Seat(activeSetPessenger, deindex)) seat->SetActive(false);
+    ++deindex;
 }
 
 }  // namespace bus

@@ -42,6 +42,7 @@ void BusSetting::Describe(ClassBuilder<BusSetting>& b) {
         FIELD(youEarnText) FIELD(totalScore) FIELD(fineScore) FIELD(earnScore) FIELD(pausePanel)
         FIELD(driveCameraObject) FIELD(busSelectionCamera) FIELD(sanFrancisco) FIELD(losAngeles)
         FIELD(phoenix) FIELD(sanAntonio) FIELD(newOrleans) FIELD(miami) FIELD(lasVegas)
+        FIELD(denver) FIELD(kansas) FIELD(chicago) FIELD(newYork)
         FIELD(levelActiveName) FIELD(GrearButton) FIELD(ControlsPanel) FIELD(handBrakeImage)
         FIELD(pressHandBrake) FIELD(unPressHandBrake) FIELD(gearText) FIELD(autoGearButtonSetting)
         FIELD(manualGearButton) FIELD(gearAutoButtons) FIELD(activeSprite) FIELD(deActiveSprite)

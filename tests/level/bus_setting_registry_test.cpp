@@ -86,7 +86,6 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
     auto* s = o->AddComponent<BusSetting>();
     GameObject* b = engine.CreateObject("bus");
     auto* h = b->AddComponent<BusSettingHelper>();
-    auto* m = engine.CreateObject("level")->AddComponent<LevelManager>();
     auto* r = engine.CreateObject("display")->AddComponent<BusSelection>();
     auto* t = engine.CreateObject("plaza")->AddComponent<TootPlazaTrigger>();
     Frames(3);  // past the bare bus's InitializeBus, which has no record to apply
@@ -98,7 +97,14 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
     const std::set<std::string> built = {
         "BusActive",      "UpdateText",    "LoadingEnv",  "StartLevelSequences", "StopLevelSequences",
         "ShowMsgText",    "WaitInitialize", "WaitforActive", "SceneActive",      "LoadingEnvWait",
-        "EnvSliderLoading", "TicketCollectOk", "UpdateSelectionText"};
+        "EnvSliderLoading", "TicketCollectOk", "UpdateSelectionText",
+        // stops, doors and seating
+        "DoorOpenClose", "DoorButtonActive", "ActiveSit", "DeActiveSit", "SittingOrPlace",
+        // fares and tickets
+        "FarCalculate", "DitanceCalculate", "TicketPurchase", "TicketCollectOkWait",
+        // completion, pause and the next city
+        "LevelComplete", "LevelCompleteCount", "Restart", "Home", "Next", "Pause", "Resume", "SelectLevel",
+        "ActiveNextLevelPanel"};
     const std::set<std::string> helperBuilt = {
         "InitializeBus", "BusIconActive", "BusIconDeactive", "DoorIconActive", "DoorIconDeactive", "WiperIconActive",
         "WiperIconDeactive", "EnginIconActive", "EnginIconDeactive", "HazardIconActive", "HazardIconDeactive",
@@ -107,23 +113,21 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "HeaterIconDeactive", "ACIconActive", "ACIconDeactive", "LeftIconActive", "LeftIconDeactive",
         "RightIconActive", "RightIconDeactive", "PetrolIconActive", "PetrolIconDeactive", "MapIconActive",
         "MapIconDeactive", "NormalIconActive", "EcoIconActive", "PowerIconActive", "DGear", "RGear", "NGear",
-        "EngineStopSoundPlay"};
+        "EngineStopSoundPlay", "DoorOpen", "DoorClose", "WaitDoorOpen", "WaitDoorClose", "ActivePessenger",
+        "DeActivePessenger"};
     const std::set<std::string> none;
     const std::set<std::string> selectionBuilt = {"changeSprite"};
 
     const ClassInfo& si = Describe<BusSetting>("BusSetting");
     const ClassInfo& hi = Describe<BusSettingHelper>("BusSettingHelper");
-    const ClassInfo& mi = Describe<LevelManager>("LevelManager");
     const ClassInfo& ri = Describe<BusSelection>("BusSelection");
     const ClassInfo& ti = Describe<TootPlazaTrigger>("TootPlazaTrigger");
     CallAll(si, s, built);
     CallAll(hi, h, helperBuilt);
-    CallAll(mi, m, none);
     CallAll(ri, r, selectionBuilt);
     CallAll(ti, t, none);
     ExpectEachLoggedItsName(engine, si, built);
     ExpectEachLoggedItsName(engine, hi, helperBuilt);
-    ExpectEachLoggedItsName(engine, mi, none);
     ExpectEachLoggedItsName(engine, ri, selectionBuilt);
     ExpectEachLoggedItsName(engine, ti, none);
 

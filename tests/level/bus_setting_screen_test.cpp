@@ -74,7 +74,7 @@ TEST_F(BusSettingScreen, LoadingOverlayHoldsTheBusForThreeSecondsAndItsBarNeverR
 TEST_F(BusSettingScreen, LevelSequencesStartTheDistanceAndTemperatureWork) {
     StartLevel();
     setting->StartLevelSequences();
-    EXPECT_TRUE(Logged("DitanceCalculate requested"));
+    EXPECT_TRUE(setting->IsSequenceRunning(&BusSetting::DitanceCalculate));
     EXPECT_TRUE(Logged("WaitForTemprature requested"));
 }
 

@@ -9,8 +9,10 @@
 namespace bus::test {
 namespace {
 
+// The maintenance requests are still requests; the pick-up path shows the level's stops.
+constexpr const char* kPickUp = "pick-up stops shown";
 constexpr const char* kFirstTasks[] = {"WashMsg requested", "BusServiceMsg requested", "CheckTireChange requested",
-                                       "ActivePickupPoint requested"};
+                                       kPickUp};
 
 struct FirstTaskCase {
     const char* name;
@@ -29,21 +31,24 @@ TEST_P(BusSettingFirstTask, ExactlyOneTaskAfterOneSecond) {
     save->WriteInt(keys::kTireDistance, c.tireDistance);
     StartLevel();
 
+    auto seen = [&](const char* task) {
+        return std::string(task) == kPickUp ? pickups->activeSelf() : Logged(task);
+    };
     Advance(0.95);
-    for (const char* task : kFirstTasks) EXPECT_FALSE(Logged(task)) << task << " before 1 s";
-    EXPECT_FALSE(Logged("FarCalculate requested"));
+    for (const char* task : kFirstTasks) EXPECT_FALSE(seen(task)) << task << " before 1 s";
+    EXPECT_FALSE(setting->IsSequenceRunning(&BusSetting::FarCalculate));
 
     Advance(0.1);
     for (const char* task : kFirstTasks)
-        EXPECT_EQ(Logged(task), std::string(task) == c.expected) << task;
-    EXPECT_TRUE(Logged("FarCalculate requested")) << "the distance meter starts on every path";
+        EXPECT_EQ(seen(task), std::string(task) == c.expected) << task;
+    EXPECT_TRUE(setting->IsSequenceRunning(&BusSetting::FarCalculate)) << "the distance meter starts on every path";
 
     const bool service = std::string(c.expected) == "BusServiceMsg requested";
     EXPECT_EQ(buses[0].helper->enginIcon->activeSelf(), service);
     EXPECT_EQ(setting->engineButton->sprite, service ? &engineOn : &engineOff);
 
     // Only the pick-up path scales the torque here, half a second later.
-    const bool pickUp = std::string(c.expected) == "ActivePickupPoint requested";
+    const bool pickUp = std::string(c.expected) == kPickUp;
     EXPECT_FLOAT_EQ(buses[0].vehicle->maxTorque, static_cast<float>(ModelTorque(0)));
     Advance(0.5);
     const float scaled = static_cast<float>(ModelTorque(0)) * static_cast<float>(c.enginePower) / 100.0f;
@@ -54,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     BusSettingFirstTask, BusSettingFirstTask,
     ::testing::Values(FirstTaskCase{"DirtyWashBeforeService", true, 40, 60000, "WashMsg requested"},
                       FirstTaskCase{"Power50Service", false, 50, 0, "BusServiceMsg requested"},
-                      FirstTaskCase{"Power51NoService", false, 51, 0, "ActivePickupPoint requested"},
-                      FirstTaskCase{"Tyres49999NoChange", false, 100, 49999, "ActivePickupPoint requested"},
+                      FirstTaskCase{"Power51NoService", false, 51, 0, kPickUp},
+                      FirstTaskCase{"Tyres49999NoChange", false, 100, 49999, kPickUp},
                       FirstTaskCase{"Tyres50000Change", false, 100, 50000, "CheckTireChange requested"},
                       FirstTaskCase{"NeverServicedReadsZero", false, 0, 0, "BusServiceMsg requested"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -79,7 +84,7 @@ TEST_F(BusSettingTest, ResumePlacesTheBusAtTheSavedPoseAndKeepsItsSceneTopSpeed)
     EXPECT_NEAR(bus->heading(), 135, 1e-3);
     EXPECT_NEAR(starts[1]->eulerAngles().z, 5, 1e-3);
     EXPECT_TRUE(setting->controls->activeSelf());
-    EXPECT_TRUE(Logged("FarCalculate requested")) << "a resume starts the meter at once";
+    EXPECT_TRUE(setting->IsSequenceRunning(&BusSetting::FarCalculate)) << "a resume starts the meter at once";
     EXPECT_FLOAT_EQ(BusSetting::busMaxSpeedOrignal, kSceneTopSpeed);
 
     Advance(0.4);
@@ -202,7 +207,7 @@ TEST_P(BusSettingStoredIndex, OutOfRangeFallsBackToZeroWithALogLine) {
     EXPECT_EQ(BusSetting::selectedBusIndex, 0);
     EXPECT_EQ(setting->oldBus, 0);
     EXPECT_FLOAT_EQ(buses[0].vehicle->topSpeed, static_cast<float>(ModelSpeed(0)));
-    EXPECT_TRUE(Logged("ActivePickupPoint requested")) << "the level carries on";
+    EXPECT_TRUE(pickups->activeSelf()) << "the level carries on";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -63,6 +63,7 @@ protected:
 
     BusSetting* setting = nullptr;
     LevelManager* manager = nullptr;
+    GameObject* pickups = nullptr;  // the level's pick-up group, shown when the stops are offered
     std::vector<LevelBus> buses;
     std::vector<GameObject*> starts;
     int displayRecords = kBuses;  // garage displays built; fewer makes "SelectedBus" outrun them
@@ -89,6 +90,9 @@ protected:
             GameObject* level = e.CreateObject("Level 0", root);
             level->tag = "Level";
             manager = level->AddComponent<LevelManager>();
+            pickups = e.CreateObject("PickUpPoints", level);
+            pickups->SetActive(false);
+            manager->levelPickupPoints = pickups;
             return root;
         });
     }

@@ -1,0 +1,63 @@
+#include "app/app_options.h"
+
+#include <cstdlib>
+
+namespace bus {
+
+namespace {
+bool ToLong(const char* s, long& out) {
+    if (!s || !*s) return false;
+    char* end = nullptr;
+    out = std::strtol(s, &end, 10);
+    return *end == '\0';
+}
+bool ToDouble(const char* s, double& out) {
+    if (!s || !*s) return false;
+    char* end = nullptr;
+    out = std::strtod(s, &end);
+    return *end == '\0';
+}
+}  // namespace
+
+const char* HelpText() {
+    return "Usage: bus-sim [options]\n"
+           "  --help                  show this help\n"
+           "  --version               show the version\n"
+           "  --headless              run without a window\n"
+           "  --frames N              run N frames of 1/60 s from the splash, then exit\n"
+           "  --script FILE           run a scenario file (headless) and exit with its result\n"
+           "  --save-dir DIR          keep the save in DIR instead of the user's data folder\n"
+           "  --content DIR           read buses, levels and texts from DIR\n"
+           "  --seed N                seed the game's random numbers\n"
+           "  --screenshot FILE       save a PNG of the window after --after-seconds T (default 5)\n";
+}
+
+bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto need = [&](const char* what) {
+            error = a + " needs " + what;
+            return false;
+        };
+        long n = 0;
+        double d = 0;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--frames") { if (!ToLong(value, n) || n < 0) return need("a number of frames"); o.frames = n; ++i; }
+        else if (a == "--level") { if (!ToLong(value, n)) return need("a level index"); o.level = static_cast<int>(n); ++i; }
+        else if (a == "--levels") { if (!ToLong(value, n) || n < 1) return need("a number of levels"); o.levels = static_cast<int>(n); ++i; }
+        else if (a == "--seed") { if (!ToLong(value, n)) return need("a number"); o.seed = static_cast<std::uint64_t>(n); ++i; }
+        else if (a == "--after-seconds") { if (!ToDouble(value, d) || d < 0) return need("seconds"); o.afterSeconds = d; ++i; }
+        else if (a == "--script") { if (!value) return need("a file"); o.script = value; ++i; }
+        else if (a == "--save-dir") { if (!value) return need("a folder"); o.saveDir = value; ++i; }
+        else if (a == "--content") { if (!value) return need("a folder"); o.contentDir = value; ++i; }
+        else if (a == "--screenshot") { if (!value) return need("a file"); o.screenshot = value; ++i; }
+        else { error = "unknown option '" + a + "' (see --help)"; return false; }
+    }
+    return true;
+}
+
+}  // namespace bus

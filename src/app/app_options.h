@@ -1,0 +1,28 @@
+// The command line of bus-sim.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace bus {
+
+struct AppOptions {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    long frames = -1;         // --frames N: run N frames and exit
+    std::string script;       // --script FILE
+    std::string saveDir;      // --save-dir DIR
+    std::string contentDir;   // --content DIR
+    std::string screenshot;   // --screenshot FILE
+    double afterSeconds = 5;  // --after-seconds T
+    bool autoplay = false;    // --autoplay
+    int level = -1;           // --level N
+    int levels = 1;           // --levels K
+    std::uint64_t seed = 0x5eed;
+};
+
+// False with `error` set when the command line is wrong.
+bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error);
+const char* HelpText();
+
+}  // namespace bus

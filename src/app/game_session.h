@@ -1,0 +1,42 @@
+// One run of the game without its window: engine, save, physics, content and the scene list,
+// wired together the same way for the window game, the headless runners and tests.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/physics/physics_world.h"
+#include "platform/store/key_value_store.h"
+#include "scenes/content/content_set.h"
+
+namespace bus {
+
+struct SessionOptions {
+    std::string saveDir;     // empty: the user's data folder
+    std::string contentDir;  // empty: the content shipped with the build
+    bool memoryStore = false;
+    std::uint64_t seed = 0x5eed;
+};
+
+class GameSession {
+public:
+    // Throws ContentError when a content file has a fault.
+    explicit GameSession(const SessionOptions& options);
+    ~GameSession();
+
+    Engine& engine() { return engine_; }
+    KeyValueStore& store() { return *store_; }
+    const ContentSet& content() const { return content_; }
+
+    // Loads the scene at `index` now. False, with the reason logged, when it failed.
+    bool Start(int index = 0);
+
+private:
+    Engine engine_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    ContentSet content_;
+};
+
+}  // namespace bus

@@ -1,0 +1,29 @@
+// Hands what the player does in the window to the game: held pedals and wheel to the driven
+// bus, key presses and on-screen touches to the operations their buttons stand for.
+#pragma once
+#include <vector>
+
+#include "platform/sdl/canvas_click.h"
+#include "platform/sdl/driver_input.h"
+
+namespace bus {
+
+class Button;
+class Engine;
+
+class PlayerControls {
+public:
+    explicit PlayerControls(Engine& engine) : engine_(engine) {}
+
+    void Apply(const sdl::DriverInput& input);
+    void ApplyClicks(const std::vector<sdl::CanvasClick>& clicks);
+    bool helpShown = false;
+
+private:
+    // Calls a level-controller operation by its name, so a key does what its button does.
+    void Call(const char* operation);
+    Engine& engine_;
+    Button* held_ = nullptr;  // the button under the pointer since it went down
+};
+
+}  // namespace bus

@@ -1,0 +1,94 @@
+#include "app/window_game.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "app/app_options.h"
+#include "app/city_from_level.h"
+#include "app/game_session.h"
+#include "app/player_controls.h"
+#include "level/bus_setting.h"
+#include "platform/anim/line_renderer.h"
+#include "platform/sdl/sdl_frontend.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "platform/world/minimap.h"
+#include "platform/world/vehicle_camera.h"
+#include "scenes/level_geometry.h"
+
+namespace bus {
+
+namespace {
+
+// What the frontend needs beyond the scene: whom to follow, which view, the minimap.
+sdl::FrameView ViewOf(Engine& engine) {
+    sdl::FrameView v;
+    BusSetting* bs = engine.FindFirstActive<BusSetting>();
+    v.drawWorld = bs != nullptr;
+    if (!bs) return v;
+    v.cameraTarget = bs->Bus;
+    if (auto* cam = engine.FindFirstActive<VehicleCamera>()) v.view = sdl::WorldViewFor(cam->view());
+    v.doorOpen = BusSetting::isdoorOpen;
+    v.showMinimap = bs->Maps ? bs->Maps->activeInHierarchy() : true;
+    v.minimap = engine.FindFirstActive<Minimap>();
+    v.route = engine.FindFirstActive<LineRenderer>();
+    return v;
+}
+
+}  // namespace
+
+int RunWindowGame(GameSession& session, const AppOptions& options, int startScene) {
+    sdl::SdlFrontend frontend;
+    sdl::FrontendOptions fo;
+    fo.contentDir = options.contentDir.empty() ? BUS_SIM_CONTENT_DIR : options.contentDir;
+    if (!frontend.Open(fo)) {
+        std::printf("bus-sim: no window (%s); playing headless instead\n", frontend.error().c_str());
+        return -1;
+    }
+    if (!frontend.soundError().empty()) std::printf("bus-sim: no sound (%s)\n", frontend.soundError().c_str());
+    Engine& engine = session.engine();
+    engine.system().launchBrowser = true;
+    if (!session.Start(startScene)) {
+        std::fprintf(stderr, "bus-sim: %s\n", engine.scenes().lastError().c_str());
+        return 1;
+    }
+
+    PlayerControls controls(engine);
+    sdl::DriverInput input;
+    std::vector<sdl::CanvasClick> clicks;
+    clicks.reserve(16);
+    const LevelData* shownCity = nullptr;
+    double dt = 1.0 / 60.0;
+    double played = 0;
+    while (!engine.system().quitRequested()) {
+        frontend.HandleEvents(input, clicks);
+        if (input.quit) break;
+        controls.ApplyClicks(clicks);
+        controls.Apply(input);
+        engine.Frame(dt);
+
+        const LevelGeometry* level = nullptr;
+        if (engine.FindFirstActive<BusSetting>()) level = engine.FindFirstActive<LevelGeometry>();
+        if (level && level->data != shownCity) {
+            shownCity = level->data;
+            frontend.SetCity(CityFromLevel(*shownCity));
+        }
+        if (BusSetting* bs = engine.FindFirstActive<BusSetting>(); bs && bs->controllerV3) {
+            const VehicleController& vc = *bs->controllerV3;
+            frontend.SetEngineSound(vc.engineRunning, vc.rpm, vc.throttleInput);
+        } else {
+            frontend.SetEngineSound(false, 0, 0);
+        }
+        frontend.Draw(engine, ViewOf(engine));
+        played += dt;
+        if (!options.screenshot.empty() && played >= options.afterSeconds) {
+            bool ok = frontend.SaveScreenshot(options.screenshot);
+            if (!ok) std::fprintf(stderr, "bus-sim: screenshot failed: %s\n", frontend.lastError().c_str());
+            else std::printf("saved %s after %.1f s\n", options.screenshot.c_str(), played);
+            return ok ? 0 : 1;
+        }
+        dt = frontend.Present();
+    }
+    return 0;
+}
+
+}  // namespace bus

@@ -1,0 +1,43 @@
+#include "level/path_helper.h"
+
+#include "level/level_store.h"
+#include "level/path_vizualizer.h"
+#include "level/route_trigger.h"
+#include "platform/core/engine.h"
+#include "platform/store/key_value_store.h"
+#include "state/stored_keys.h"
+
+namespace bus {
+
+void PathHelper::Describe(ClassBuilder<PathHelper>& b) {
+    b.Field("isSaveGame", &PathHelper::isSaveGame).Op("SaveGame", &PathHelper::SaveGame);
+}
+
+void PathHelper::OnTriggerEnter(Collider& other) {
+    if (!route::IsBus(other)) return;
+    if (PathVizualizer* line = engine().FindFirstActive<PathVizualizer>()) {
+        engine().log().Write(line->gameObject().name);
+        line->RemoveFromList(&gameObject());
+    } else {
+        // Without a line the point is still passed and still saves.
+        engine().log().Write(gameObject().name + ": no active route line");
+    }
+    gameObject().SetActive(false);
+    if (isSaveGame) SaveGame(&route::EnteringBody(other));
+}
+
+void PathHelper::SaveGame(GameObject* other) {
+    if (!other) {
+        engine().log().Write(gameObject().name + ": SaveGame without an object; nothing saved");
+        return;
+    }
+    KeyValueStore& store = LevelStore(engine());
+    const Vec3 at = other->position();
+    store.WriteString(keys::kSave, keys::kYes);
+    store.WriteFloat(keys::kX, at.x);
+    store.WriteFloat(keys::kY, at.y);
+    store.WriteFloat(keys::kZ, at.z);
+    store.WriteFloat(keys::kYR, other->heading());
+}
+
+}  // namespace bus

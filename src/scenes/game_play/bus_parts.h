@@ -1,0 +1,27 @@
+// The pieces of one drivable bus and of its garage display, built by BuildBus.
+#pragma once
+
+namespace bus {
+
+class BusSettingHelper;
+class GameObject;
+struct BusModel;
+struct GamePlayBuild;
+
+// Where a bus's parts sit, in its own frame (x right, z forward, origin at the body's centre).
+struct BusFrame {
+    float length = 0;
+    float width = 0;
+    float frontAxle = 0;  // z of the front axle
+    float rearAxle = 0;   // z of the drive axle
+};
+BusFrame FrameOf(const BusModel& model);
+
+// The body: one collider on the bus object (the one trigger volumes count), the rest on BusBody.
+void BuildBusBody(GamePlayBuild& b, GameObject* bus, const BusModel& model);
+// Headlights, seats, camera points, rain overlay, dashboard lamps, engine sound, wiper, wheels.
+void BuildBusInterior(GamePlayBuild& b, GameObject* bus, const BusModel& model, BusSettingHelper& helper);
+// The garage display model with its BusSelection record, paint and tyre swatches.
+GameObject* BuildGarageDisplay(GamePlayBuild& b, const BusModel& model);
+
+}  // namespace bus

@@ -1,0 +1,142 @@
+// The game's own driving controls, grouped under `controls` so features can hide them all:
+// lights, wiper, handbrake, horn and cruise on the left; drive modes, climate switches and the
+// gear buttons on the right; pause and settings by the minimap. Every button runs a level
+// controller operation bound by name. The door button stands apart: stops show it.
+#include "level/bus_setting.h"
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/game_play/game_play_build.h"
+#include "scenes/game_play/game_play_parts.h"
+#include "scenes/scene_art.h"
+#include "scenes/ui/button_binding.h"
+
+namespace bus {
+
+namespace {
+
+// A button whose face is a picture, with a small caption along its bottom edge.
+Button* IconButton(UiKit& ui, GameObject* parent, const char* name, const char* caption, UiRect rect,
+                   const Sprite* face) {
+    Button* button = ui.MakeButton(parent, name, rect, Color{1, 1, 1, 1}, face);
+    ui.order += 1;
+    ui.Label(&button->gameObject(), "Label", caption, {rect.x, rect.y + rect.h - 22, rect.w, 20}, 14);
+    ui.order -= 1;
+    return button;
+}
+
+Image* FaceOf(Button* button) { return button->gameObject().GetComponent<Image>(); }
+
+void LeftControls(GamePlayBuild& b, GameObject* controls) {
+    BusSetting& s = *b.setting;
+    UiKit& ui = b.ui;
+
+    Button* lights = ui.MakeButton(controls, "LightsButton", {24, 410, 100, 84}, ui::kQuietButton);
+    ui.order = 1;
+    s.lowBheem = ui.Picture(&lights->gameObject(), "lowBheem", {32, 418, 40, 40}, s.lowBheemOff);
+    s.highBheem = ui.Picture(&lights->gameObject(), "highBheem", {76, 418, 40, 40}, s.hightBheemOff);
+    ui.Label(&lights->gameObject(), "Label", "Lights", {24, 470, 100, 20}, 14);
+    ui.order = ui::kScreenOrder;
+    BindButton(&lights->gameObject(), &s, "LightSwitch");
+
+    Button* wiper = ui.MakeButton(controls, "WiperButton", {136, 410, 84, 84}, Color{1, 1, 1, 1}, s.wiperSpriteOff);
+    s.wiperImage = FaceOf(wiper);
+    ui.order = 1;
+    s.WiperText = ui.Label(&wiper->gameObject(), "WiperText", "Wiper Off", {136, 472, 84, 20}, 14);
+    ui.order = ui::kScreenOrder;
+    BindButton(&wiper->gameObject(), &s, "WiperOnOff");
+
+    Button* handbrake = IconButton(ui, controls, "HandBrakeButton", "Handbrake", {24, 504, 100, 84}, s.unPressHandBrake);
+    s.handBrakeImage = FaceOf(handbrake);
+    BindButton(&handbrake->gameObject(), &s, "HandBrake");
+
+    Button* horn = IconButton(ui, controls, "HornButton", "Horn", {136, 504, 84, 84}, Art("hornButton"));
+    BindPress(&horn->gameObject(), &s, "HornOn");
+    BindRelease(&horn->gameObject(), &s, "HornOff");
+
+    // The brake meter: it rises while a hard brake is held.
+    ui.Panel(controls, "BrakeTrack", {232, 410, 18, 178}, ui::kHudBox)->raycastTarget = false;
+    s.breakeImage = ui.Bar(controls, "breakeImage", {232, 410, 18, 178}, 0, FillMethod::Vertical, Art("brakeMeter")->color);
+    ui.Label(controls, "Label Brake", "Brake", {221, 390, 40, 18}, 13, TextAlign::Center, ui::kDimInk);
+}
+
+void RightControls(GamePlayBuild& b, GameObject* controls) {
+    BusSetting& s = *b.setting;
+    UiKit& ui = b.ui;
+
+    // Drive modes, for bus models that have them (the garage refresh shows or hides the panel).
+    const UiRect modes{984, 500, 276, 80};
+    s.ecoPanel = &ui.Panel(controls, "ecoPanel", modes, ui::kHudBox)->gameObject();
+    ui.order = 1;
+    s.driveModeImage = ui.Picture(s.ecoPanel, "driveModeImage", UiKit::At(modes, 8, 8, 64, 64), s.normalMode);
+    s.normalModeButton = &ui.TextButton(s.ecoPanel, "normalModeButton", "Normal", UiKit::At(modes, 80, 12, 60, 56))->gameObject();
+    s.ecoModeButton = &ui.TextButton(s.ecoPanel, "ecoModeButton", "Eco", UiKit::At(modes, 144, 12, 60, 56), ui::kGoButton)->gameObject();
+    s.powerModeButton = &ui.TextButton(s.ecoPanel, "powerModeButton", "Power", UiKit::At(modes, 208, 12, 60, 56), ui::kStopButton)->gameObject();
+    ui.order = ui::kScreenOrder;
+    BindButton(s.normalModeButton, &s, "NormalMode");
+    BindButton(s.ecoModeButton, &s, "EcoMode");
+    BindButton(s.powerModeButton, &s, "PowerMode");
+
+    // Climate switches: hidden until the cabin first needs them.
+    Button* ac = IconButton(ui, controls, "acButton", "A/C", {984, 410, 84, 80}, s.acOffSprite);
+    s.acButton = &ac->gameObject();
+    s.acImage = FaceOf(ac);
+    BindButton(s.acButton, &s, "ACButtonClick");
+    Button* heater = IconButton(ui, controls, "heaterButton", "Heater", {1076, 410, 84, 80}, s.heaterOffSprite);
+    s.heaterButton = &heater->gameObject();
+    s.heaterImage = FaceOf(heater);
+    BindButton(s.heaterButton, &s, "HeaterButtonClick");
+    s.acButton->SetActive(false);
+    s.heaterButton->SetActive(false);
+
+    // Cruise control and the automatic gearbox's drive and reverse.
+    Button* cruise = IconButton(ui, controls, "CriuseButton", "Cruise", {992, 590, 84, 84}, s.criuseOffSprite);
+    s.CriuseButton = &cruise->gameObject();
+    s.criuseImage = FaceOf(cruise);
+    ui.order = 1;
+    s.criuseControlText = ui.Label(s.CriuseButton, "criuseControlText", "False", {992, 594, 84, 20}, 13);
+    ui.order = ui::kScreenOrder;
+    BindButton(s.CriuseButton, &s, "CriuseControl");
+
+    s.gearAutoButtons = b.ui.Group(controls, "gearAutoButtons");
+    Button* reverse = IconButton(ui, s.gearAutoButtons, "GearR", "R", {1084, 590, 84, 84}, Art("gearReverse"));
+    BindButton(&reverse->gameObject(), &s, "GearR");
+    Button* drive = IconButton(ui, s.gearAutoButtons, "GearD", "D", {1176, 590, 84, 84}, Art("gearDrive"));
+    BindButton(&drive->gameObject(), &s, "GearD");
+
+    // The manual gearbox's shifter: the gear in use (the keys or pedals shift it).
+    const UiRect shifter{1084, 590, 176, 84};
+    s.GrearButton = &ui.Panel(controls, "GrearButton", shifter, ui::kHudBox)->gameObject();
+    ui.order = 1;
+    ui.Label(s.GrearButton, "Label Gear", "Gear", UiKit::At(shifter, 8, 0, 70, shifter.h), 18, TextAlign::Left, ui::kDimInk);
+    s.gearText = ui.Label(s.GrearButton, "gearText", "N", UiKit::At(shifter, 80, 0, 88, shifter.h), 40);
+    ui.order = ui::kScreenOrder;
+
+    // Pause (the garage) and the settings panel, beside the minimap.
+    Button* pause = IconButton(ui, controls, "PauseButton", "Pause", {980, 16, 68, 68}, Art("pauseButton"));
+    BindButton(&pause->gameObject(), &s, "Pause");
+    Button* settings = IconButton(ui, controls, "SettingsButton", "Settings", {904, 16, 68, 68}, Art("settingsButton"));
+    BindButton(&settings->gameObject(), &s, "ControlsOn");
+}
+
+void DoorButton(GamePlayBuild& b) {
+    BusSetting& s = *b.setting;
+    Button* door = IconButton(b.ui, b.screen, "DoorButton", "Door", {1100, 330, 150, 90}, s.closeSprite);
+    s.DoorButton = &door->gameObject();
+    s.doorImage = FaceOf(door);
+    BindButton(s.DoorButton, &s, "DoorOpenClose");
+    s.DoorButton->SetActive(false);  // a stop shows it once the bus has parked
+}
+
+}  // namespace
+
+void BuildDrivingControls(GamePlayBuild& b) {
+    GameObject* controls = b.ui.Group(b.screen, "controls");
+    b.setting->controls = controls;
+    LeftControls(b, controls);
+    RightControls(b, controls);
+    DoorButton(b);
+}
+
+}  // namespace bus

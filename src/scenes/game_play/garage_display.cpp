@@ -1,0 +1,129 @@
+// A bus model's garage display: the model on its stand with one object per tyre style, its name,
+// and its BusSelection record filled from content, with the paint and tyre swatches (each with
+// its lock mark as first child and its price below), the select and buy buttons of both, and the
+// price line for a locked preview. Hidden until the pause screen shows the display.
+#include <string>
+
+#include "economy/bus_selection.h"
+#include "level/bus_setting.h"
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/content/bus_model.h"
+#include "scenes/game_play/bus_parts.h"
+#include "scenes/game_play/game_play_build.h"
+#include "scenes/game_play/garage_layout.h"
+#include "scenes/scene_art.h"
+#include "scenes/ui/button_binding.h"
+
+namespace bus {
+
+namespace {
+
+namespace gl = garage_layout;
+
+void Figures(BusSelection& r, const BusModel& model) {
+    const BusSelectionFigures& f = model.selection;
+    r.busSpeedMax = f.busSpeedMax;
+    r.busPowerMax = f.busPowerMax;
+    r.busPessengerCapcity = f.busPessengerCapcity;
+    r.totalGear = f.totalGear;
+    r.isGearSystemAuto = f.isGearSystemAuto;
+    r.isEco = f.isEco;
+    r.isCrouse = f.isCrouse;
+    r.isAutoLights = f.isAutoLights;
+    r.isAbs = f.isAbs;
+    r.isEsp = f.isEsp;
+}
+
+// A swatch: the button (its face the style's colour), its lock mark first, then its price.
+Button* Swatch(GamePlayBuild& b, GameObject* display, const std::string& name, UiRect rect, UiRect priceRect,
+               const Sprite* face, int price, Text*& priceText) {
+    UiKit& ui = b.ui;
+    Button* button = ui.MakeButton(display, name, rect, Color{1, 1, 1, 1}, face);
+    ui.Picture(&button->gameObject(), "Lock", {rect.x + rect.w - 18, rect.y + 2, 16, 16}, Art("lockIcon"));
+    priceText = ui.Label(&button->gameObject(), "Price", std::to_string(price), priceRect, 14);
+    return button;
+}
+
+}  // namespace
+
+GameObject* BuildGarageDisplay(GamePlayBuild& b, const BusModel& model) {
+    BusSetting& s = *b.setting;
+    UiKit& ui = b.ui;
+    GameObject* display =
+        b.engine.CreateObject("Garage Display " + std::to_string(model.index) + " " + model.name, b.garage);
+    auto* r = display->AddComponent<BusSelection>();
+    Figures(*r, model);
+
+    GameObject* stand = b.engine.CreateObject("Model", display);
+    for (std::size_t k = 0; k < model.tyres.size(); ++k) {
+        GameObject* style = b.engine.CreateObject("Tyre " + std::to_string(k) + " " + model.tyres[k].name, stand);
+        style->SetActive(k == 0);
+        r->playerTire.push_back(style);
+    }
+
+    ui.order = ui::kDialogOrder;
+    ui.Label(display, "ModelName", model.name, gl::ModelName(), 30, TextAlign::Center, ui::kTitleInk);
+
+    for (std::size_t k = 0; k < model.paints.size(); ++k) {
+        const CustomStyle& paint = model.paints[k];
+        const Sprite* sprite = ColourSprite("paint " + std::to_string(model.index) + " " + std::to_string(k),
+                                            HexColor(paint.colour));
+        const int i = static_cast<int>(k);
+        Text* price = nullptr;
+        Button* button = Swatch(b, display, "Paint " + std::to_string(k) + " " + paint.name, gl::PaintButton(i),
+                                gl::PaintPrice(i), sprite, paint.price, price);
+        BindButton(&button->gameObject(), &s, "ChangeColor", i);
+        r->textureButton.push_back(button);
+        r->texturePrice.push_back(paint.price);
+        r->texturePriceText.push_back(price);
+        r->playerTexture.push_back(sprite);
+    }
+    for (std::size_t k = 0; k < model.tyres.size(); ++k) {
+        const CustomStyle& tyre = model.tyres[k];
+        const Sprite* sprite = ColourSprite("tyre " + std::to_string(model.index) + " " + std::to_string(k),
+                                            HexColor(tyre.colour));
+        const int i = static_cast<int>(k);
+        Text* price = nullptr;
+        Button* button = Swatch(b, display, "Tyre Style " + std::to_string(k) + " " + tyre.name, gl::TyreButton(i),
+                                gl::TyrePrice(i), sprite, tyre.price, price);
+        BindButton(&button->gameObject(), &s, "ChangeTire", i);
+        r->tireButton.push_back(button);
+        r->tirePrice.push_back(tyre.price);
+        r->tirePriceText.push_back(price);
+    }
+
+    struct Action {
+        GameObject** field;
+        const char* name;
+        const char* wording;
+        UiRect rect;
+        const char* op;
+        Color face;
+    };
+    const Action actions[] = {
+        {&r->textureSelectButton, "textureSelectButton", "Use Paint", gl::PaintSelect(), "SelectTexture", ui::kGoButton},
+        {&r->texturePurchaseButton, "texturePurchaseButton", "Buy Paint", gl::PaintBuy(), "BuyTexture", ui::kButton},
+        {&r->tireSelectButton, "tireSelectButton", "Use Tyres", gl::TyreSelect(), "SelectTire", ui::kGoButton},
+        {&r->tirePurchaseButton, "tirePurchaseButton", "Buy Tyres", gl::TyreBuy(), "BuyTire", ui::kButton},
+    };
+    for (const Action& a : actions) {
+        Button* button = ui.TextButton(display, a.name, a.wording, a.rect, a.face);
+        BindButton(&button->gameObject(), &s, a.op);
+        *a.field = &button->gameObject();
+    }
+    r->PriceText = ui.Label(display, "PriceText", "", gl::PreviewPrice(), 20, TextAlign::Center, ui::kTitleInk);
+    r->lowCoinsPanel = s.lowMoneyPanel;
+    ui.order = ui::kScreenOrder;
+
+    // The garage's bus picture shows the model in its first paint.
+    r->uiSprite.push_back(ColourSprite("garage bus " + std::to_string(model.index),
+                                       model.paints.empty() ? Color{} : HexColor(model.paints.front().colour)));
+
+    display->SetActive(false);
+    return display;
+}
+
+}  // namespace bus

@@ -1,0 +1,21 @@
+// The world's watchers: the vehicle camera that follows the driven bus, the minimap centred on
+// it, and the traffic system's controller, hidden until the level switches traffic on.
+#include "level/bus_setting.h"
+#include "platform/core/engine.h"
+#include "platform/world/minimap.h"
+#include "platform/world/vehicle_camera.h"
+#include "scenes/game_play/game_play_build.h"
+#include "scenes/game_play/game_play_parts.h"
+
+namespace bus {
+
+void BuildWorld(GamePlayBuild& b) {
+    BusSetting& s = *b.setting;
+    s.driveCameraObject = b.engine.CreateObject("DriveCamera");
+    s.driveCamera = s.driveCameraObject->AddComponent<VehicleCamera>();
+    s.miniMap = b.engine.CreateObject("MiniMap")->AddComponent<Minimap>();
+    s.trafficController = b.engine.CreateObject("TrafficController");
+    s.trafficController->SetActive(false);
+}
+
+}  // namespace bus

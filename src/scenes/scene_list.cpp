@@ -1,0 +1,68 @@
+#include "scenes/scene_list.h"
+
+#include "economy/bus_selection.h"
+#include "level/bus_setting.h"
+#include "level/bus_setting_helper.h"
+#include "level/drop_point.h"
+#include "level/ik_child_pick.h"
+#include "level/parking.h"
+#include "level/pick_up_point.h"
+#include "level/route_classes.h"
+#include "level/sitting_handler.h"
+#include "level/walk_report.h"
+#include "platform/core/engine.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/light.h"
+#include "platform/anim/line_renderer.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/overlay.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "platform/world/path_follower.h"
+#include "rules/toot_plaza_trigger.h"
+#include "scenes/game_play/game_play_scene.h"
+#include "scenes/content/level_data.h"
+#include "scenes/level_geometry.h"
+#include "scenes/main_menu_scene.h"
+#include "scenes/splash_scene.h"
+#include "scenes/ui/button_binding.h"
+#include "scenes/ui/close_on_click.h"
+#include "state/language_helper.h"
+
+namespace bus {
+
+void RegisterScenes(Engine& engine, const ContentSet& content) {
+    SceneManager& scenes = engine.scenes();
+    scenes.AddScene("Splash", MakeBuilder(BuildSplash));
+    scenes.AddScene(kMainMenuScene, MakeBuilder([&content](Engine& e) { BuildMainMenu(e, content); }));
+    scenes.AddScene(kGamePlayScene, [&content](Engine& e) { return BuildGamePlay(e, content); });
+}
+
+void RegisterComponentClasses() {
+    // The game's classes, then the engine's, then the scene builders' own.
+    Describe<BusSetting>("BusSetting");
+    Describe<BusSettingHelper>("BusSettingHelper");
+    DescribeRouteClasses();
+    Describe<PickUpPoint>("PickUpPoint");
+    Describe<DropPoint>("DropPoint");
+    Describe<SittingHandler>("SittingHandler");
+    Describe<WalkReport>("WalkReport");
+    Describe<IkChildPick>("IkChildPick");
+    Describe<Parking>("Parking");
+    Describe<TootPlazaTrigger>("TootPlazaTrigger");
+    Describe<BusSelection>("BusSelection");
+    Describe<LanguageHelper>("LanguageHelper");
+    Describe<VehicleController>("VehicleController");
+    Describe<PathFollower>("PathFollower");
+    Describe<LevelGeometry>("LevelGeometry");
+    Describe<ButtonBinding>("ButtonBinding");
+    Describe<CloseOnClick>("CloseOnClick");
+}
+
+}  // namespace bus

@@ -1,0 +1,21 @@
+// The game's scene list and its component classes.
+#pragma once
+
+namespace bus {
+
+class Engine;
+struct ContentSet;
+
+inline constexpr const char* kGameTitle = "City Bus";
+inline constexpr const char* kMainMenuScene = "Main Menu";
+inline constexpr const char* kGamePlayScene = "Game Play";
+
+// Adds, in this order: 0 the splash ("Splash"), 1 "Main Menu", 2 "Game Play". The builders keep a
+// reference to content, which must live as long as the engine.
+void RegisterScenes(Engine& engine, const ContentSet& content);
+
+// Registers every component class that lists its fields and operations (Describe), so buttons
+// can be bound and scenarios can reach them by name. Safe to call any number of times.
+void RegisterComponentClasses();
+
+}  // namespace bus
