@@ -1,13 +1,17 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 
 #include "app/app_options.h"
+#include "app/autoplay_run.h"
+#include "app/autopilot/autopilot.h"
 #include "app/game_session.h"
 #include "app/scenario/runner.h"
 #include "app/window_game.h"
+#include "state/first_run.h"
 #include "state/stored_keys.h"
 
 namespace bus {
@@ -24,13 +28,29 @@ SessionOptions SessionFor(const AppOptions& o) {
 
 int RunScript(GameSession& session, const std::string& path) {
     scenario::Runner runner(session.engine(), std::cout);
+    Autopilot* pilot = nullptr;
+    // autoplay [max-seconds]: the built-in driver plays the loaded level to its results.
+    runner.AddCommand("autoplay", [&](const std::vector<scenario::Token>& t, std::string& error) {
+        double limit = 900;
+        if (t.size() > 2 || (t.size() == 2 && (limit = std::atof(t[1].text.c_str())) <= 0)) {
+            error = "usage: autoplay [max-seconds]";
+            return false;
+        }
+        if (!pilot) pilot = AddAutopilot(session.engine());
+        if (PlayOneLevel(session.engine(), *pilot, limit)) return true;
+        error = "autoplay: the level did not complete within " + t.back().text + " s";
+        if (t.size() == 1) error = "autoplay: the level did not complete within 900 s";
+        return false;
+    });
     return runner.RunFile(path);
 }
 
-// --level N starts that city's level at once; otherwise the game starts at the splash.
+// --level N (and --autoplay) start a city's level at once, past the menu, which would have run
+// the first-run set-up; otherwise the game starts at the splash.
 int StartScene(GameSession& session, const AppOptions& o) {
-    if (o.level < 0) return 0;
-    session.store().WriteInt(keys::kLevel, o.level);
+    if (o.level < 0 && !o.autoplay) return 0;
+    FirstRunSetup(session.store(), session.engine().system());
+    if (o.level >= 0) session.store().WriteInt(keys::kLevel, o.level);
     int play = session.engine().scenes().IndexOf("Game Play");
     return play < 0 ? 0 : play;
 }
@@ -63,6 +83,7 @@ int RunApp(int argc, char** argv) {
         if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
         if (!options.script.empty()) return RunScript(session, options.script);
         const int start = StartScene(session, options);
+        if (options.autoplay && options.headless) return RunAutoplay(session, options, start);
         if (!options.headless) {
             int rc = RunWindowGame(session, options, start);
             if (rc >= 0) return rc;

@@ -28,6 +28,9 @@ const char* HelpText() {
            "  --script FILE           run a scenario file (headless) and exit with its result\n"
            "  --save-dir DIR          keep the save in DIR instead of the user's data folder\n"
            "  --content DIR           read buses, levels and texts from DIR\n"
+           "  --autoplay              the built-in driver plays from the current save (with --headless)\n"
+           "  --level N               start city N's level at once (0 is San Francisco)\n"
+           "  --levels K              with --autoplay: play K levels in a row\n"
            "  --seed N                seed the game's random numbers\n"
            "  --screenshot FILE       save a PNG of the window after --after-seconds T (default 5)\n";
 }

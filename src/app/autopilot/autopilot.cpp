@@ -1,0 +1,193 @@
+#include "app/autopilot/autopilot.h"
+
+#include <cstdio>
+
+#include "level/bus_setting.h"
+#include "level/bus_setting_helper.h"
+#include "level/drop_point.h"
+#include "level/parking.h"
+#include "level/pick_up_point.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/store/key_value_store.h"
+#include "platform/ui/button.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "scenes/content/level_data.h"
+#include "scenes/level_geometry.h"
+#include "state/stored_keys.h"
+
+namespace bus {
+
+namespace {
+constexpr double kDoorDelay = 0.6;  // s a player takes to see the door button and press it
+
+Vec3 CentreOf(const Component& c) {
+    if (auto* col = c.gameObject().GetComponent<Collider>()) return col->worldCenter();
+    return c.gameObject().position();
+}
+
+bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+}  // namespace
+
+void Autopilot::Say(const std::string& line) {
+    if (report) report(line);
+}
+
+void Autopilot::Reset() {
+    phase_ = Phase::Waiting;
+    doorShownAt_ = -1;
+    boarded_ = false;
+    waitingSaid_ = false;
+    resultsSeen_ = false;
+    route_ = nullptr;
+    pilot_ = RoutePilot{};
+}
+
+void Autopilot::OnFrame() {
+    BusSetting* bs = engine().FindFirstActive<BusSetting>();
+    if (!bs) { level_ = nullptr; return; }
+    if (bs != level_) {
+        Reset();
+        level_ = bs;
+        levelStart_ = engine().time().gameTime;
+        lastMoney_ = engine().store ? engine().store->ReadInt(keys::kMoney) : 0;
+        if (const LevelGeometry* geo = engine().FindFirstActive<LevelGeometry>(); geo && geo->data) {
+            route_ = geo->data;
+            std::vector<Vec3> path;
+            for (const RoutePoint& p : route_->routePoints) path.push_back({p.trigger.x, 0, p.trigger.z});
+            pilot_.SetPath(std::move(path));
+            Say("level " + std::to_string(geo->levelIndex) + " " + route_->name + ": start, route " +
+                std::to_string(static_cast<int>(pilot_.pathLength())) + " m");
+        } else {
+            Say("no level to drive");
+        }
+    }
+    levelSeconds_ = engine().time().gameTime - levelStart_;
+    if (phase_ == Phase::Complete) return;
+    PickTarget(*bs);
+    PressDoorWhenShown(*bs);
+    WatchEvents(*bs);
+}
+
+void Autopilot::PickTarget(BusSetting& bs) {
+    Phase before = phase_;
+    std::optional<Vec3> stop;
+    PickUpPoint* pick = engine().FindFirstActive<PickUpPoint>();
+    DropPoint* drop = engine().FindFirstActive<DropPoint>();
+    Parking* park = engine().FindFirstActive<Parking>();
+    if (pick && !pick->isPark) {
+        phase_ = Phase::ToPickUp;
+        stop = CentreOf(*pick);
+    } else if (drop && !DropPoint::isPark) {
+        phase_ = Phase::ToDrop;
+        stop = CentreOf(*drop);
+    } else if (park && !park->isComplete) {
+        phase_ = Phase::ToParking;
+        stop = CentreOf(*park);
+    } else {
+        phase_ = Phase::Waiting;
+        // A level that offers no stop waits for something the driver cannot do (a maintenance
+        // request, say): say so once, so a stalled run explains itself.
+        if (!waitingSaid_ && levelSeconds_ > 5 && !Shown(bs.levelCompletePanel)) {
+            waitingSaid_ = true;
+            Say("waiting: the level offers no stop to drive to");
+        }
+    }
+    if (phase_ != before) {
+        // The stop we drove to took the bus: it parked there (its ring is full).
+        if (before == Phase::ToPickUp && pick && pick->isPark) ReportStop("pick-up stop");
+        if (before == Phase::ToDrop && DropPoint::isPark) ReportStop("drop stop");
+        if (phase_ == Phase::ToPickUp) Say("driving to the pick-up stop");
+        if (phase_ == Phase::ToDrop) Say("driving to the drop stop");
+        if (phase_ == Phase::ToParking) Say("driving to the final parking");
+    }
+    pilot_.SetStop(stop);
+}
+
+void Autopilot::PressDoorWhenShown(BusSetting& bs) {
+    GameObject* door = bs.DoorButton;
+    Button* button = door ? door->GetComponent<Button>() : nullptr;
+    if (!button || !Shown(door) || !button->interactable) {
+        doorShownAt_ = -1;
+        return;
+    }
+    const double now = engine().time().gameTime;
+    if (doorShownAt_ < 0) doorShownAt_ = now;
+    if (now - doorShownAt_ < kDoorDelay) return;
+    doorShownAt_ = -1;
+    const bool wasOpen = BusSetting::isdoorOpen;
+    if (!button->Click()) return;
+    if (!wasOpen) {
+        Say("door opened");
+        return;
+    }
+    int seated = 0;
+    if (bs.busSettingHelper)
+        for (GameObject* seat : bs.busSettingHelper->activeSetPessenger) seated += Shown(seat) ? 1 : 0;
+    if (!boarded_) {
+        boarded_ = true;
+        Say("passengers boarded: " + std::to_string(seated) + ", door closed");
+    } else {
+        Say("passengers alighted, " + std::to_string(seated) + " left on board, door closed");
+    }
+}
+
+void Autopilot::ReportStop(const char* which) {
+    char line[96];
+    std::snprintf(line, sizeof line, "stop reached: %s at %.1f s", which, levelSeconds_);
+    Say(line);
+    if (std::string(which) == "pick-up stop")
+        Say("fare: " + std::to_string(BusSetting::pessengerCount) + " passengers paying");
+}
+
+void Autopilot::WatchEvents(BusSetting& bs) {
+    const int money = engine().store ? engine().store->ReadInt(keys::kMoney) : 0;
+    const bool results = Shown(bs.levelCompletePanel);
+    if (money < lastMoney_ && !results) Say("fine or charge: " + std::to_string(lastMoney_ - money));
+    lastMoney_ = money;
+    // The results end by stopping the game's time; the earnings are in "Money" by then.
+    if (results && engine().time().timeScale == 0 && !resultsSeen_) {
+        resultsSeen_ = true;
+        phase_ = Phase::Complete;
+        ++completed_;
+        moneyAfter_ = money;
+        earnings_ = bs.earnScore;
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "level complete: ticket %d, total %d, fine %d, earnings %d, money after %d (%.1f s)",
+                      BusSetting::ticketPrice, bs.totalScore, bs.fineScore, bs.earnScore, money, levelSeconds_);
+        Say(line);
+    }
+}
+
+void Autopilot::OnPhysicsStep() {
+    BusSetting* bs = engine().FindFirstActive<BusSetting>();
+    if (!bs || bs != level_) return;
+    DriveStep(*bs);
+}
+
+void Autopilot::DriveStep(BusSetting& bs) {
+    VehicleController* vc = bs.controllerV3;
+    if (!vc || !bs.Bus) return;
+    Rigidbody* body = bs.Bus->GetComponent<Rigidbody>();
+    const bool hold = phase_ == Phase::Waiting || phase_ == Phase::Complete || (body && body->frozen());
+    if (hold) {
+        vc->throttleInput = 0;
+        vc->brakeInput = 1;
+        vc->steerInput = 0;
+        return;
+    }
+    pilot_.figures.wheelbase = vc->wheelbase;
+    pilot_.figures.maxSteerDeg = vc->maxSteerAngle;
+    float limit = cruiseKmh;
+    if (bs.isSpeedLimit && BusSetting::speedLimit > 0)
+        limit = std::min(limit, static_cast<float>(BusSetting::speedLimit));
+    PilotState state{bs.Bus->position(), bs.Bus->heading(), vc->speedKmh, limit};
+    PilotCommand c = pilot_.Step(state);
+    vc->throttleInput = c.throttle;
+    vc->brakeInput = c.brake;
+    vc->steerInput = c.steer;
+}
+
+}  // namespace bus

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/autopilot/autopilot.h"
+#include "app/autoplay_run.h"
+#include "app/game_session.h"
+#include "level/bus_setting.h"
+#include "state/first_run.h"
+#include "state/stored_keys.h"
+
+namespace bus {
+namespace {
+
+// A fresh save, level 0 played headless by the built-in driver, end to end.
+TEST(AutoplayTest, FreshSaveLevelZeroPlaysToTheResults) {
+    BusSetting::ResetShared();
+    SessionOptions options;
+    options.memoryStore = true;
+    GameSession session(options);
+    KeyValueStore& store = session.store();
+    FirstRunSetup(store, session.engine().system());
+    store.WriteInt(keys::kLevel, 0);
+    ASSERT_TRUE(session.Start(session.engine().scenes().IndexOf("Game Play")));
+
+    Autopilot* pilot = AddAutopilot(session.engine());
+    std::vector<std::string> lines;
+    pilot->report = [&](const std::string& line) { lines.push_back(line); };
+    ASSERT_TRUE(PlayOneLevel(session.engine(), *pilot, 900)) << (lines.empty() ? "" : lines.back());
+
+    EXPECT_GT(pilot->earnings(), 0);
+    EXPECT_EQ(store.ReadInt(keys::kMoney), 1000 + pilot->earnings()) << "the earnings it printed";
+    const int units = store.ReadInt(keys::kDistance);
+    EXPECT_GT(units, 40) << "a two-kilometre route";
+    EXPECT_EQ(store.ReadInt(keys::kBusDistance), units);
+    EXPECT_EQ(store.ReadInt(keys::kTireDistance), units);
+    EXPECT_EQ(store.ReadString("LasVegas"), "unlocked");
+    EXPECT_EQ(store.ReadString(keys::kSave), "No");
+
+    auto said = [&](const std::string& start) {
+        for (const auto& l : lines)
+            if (l.rfind(start, 0) == 0) return true;
+        return false;
+    };
+    for (const char* event : {"stop reached: pick-up stop", "fare:", "passengers boarded:", "stop reached: drop stop",
+                              "passengers alighted", "level complete:"})
+        EXPECT_TRUE(said(event)) << event;
+}
+
+}  // namespace
+}  // namespace bus
