@@ -39,6 +39,7 @@ void Autopilot::Reset() {
     doorShownAt_ = -1;
     boarded_ = false;
     waitingSaid_ = false;
+    offered_ = false;
     resultsSeen_ = false;
     route_ = nullptr;
     pilot_ = RoutePilot{};
@@ -89,11 +90,12 @@ void Autopilot::PickTarget(BusSetting& bs) {
         phase_ = Phase::Waiting;
         // A level that offers no stop waits for something the driver cannot do (a maintenance
         // request, say): say so once, so a stalled run explains itself.
-        if (!waitingSaid_ && levelSeconds_ > 5 && !Shown(bs.levelCompletePanel)) {
+        if (!waitingSaid_ && !offered_ && levelSeconds_ > 5 && !Shown(bs.levelCompletePanel)) {
             waitingSaid_ = true;
             Say("waiting: the level offers no stop to drive to");
         }
     }
+    if (phase_ != Phase::Waiting) offered_ = true;
     if (phase_ != before) {
         // The stop we drove to took the bus: it parked there (its ring is full).
         if (before == Phase::ToPickUp && pick && pick->isPark) ReportStop("pick-up stop");

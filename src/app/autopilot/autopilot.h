@@ -55,6 +55,7 @@ private:
     double levelSeconds_ = 0;
     bool boarded_ = false;
     bool waitingSaid_ = false;
+    bool offered_ = false;  // the level has offered a stop since it started
     bool resultsSeen_ = false;
     int lastMoney_ = 0;
     int completed_ = 0;
