@@ -87,6 +87,10 @@ int RunApp(int argc, char** argv) {
         if (!options.headless) {
             int rc = RunWindowGame(session, options, start);
             if (rc >= 0) return rc;
+            // No display: the built-in driver shows the game working instead.
+            AppOptions pilot = options;
+            pilot.autoplay = true;
+            return RunAutoplay(session, pilot, StartScene(session, pilot));
         }
         return RunFrames(session, start, options.frames >= 0 ? options.frames : 600);
     } catch (const std::exception& e) {
