@@ -28,6 +28,13 @@ Vec3 CentreOf(const Component& c) {
 }
 
 bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+
+template <class T>
+T* FirstShown(const std::vector<T*>& list) {
+    for (T* c : list)
+        if (c->gameObject().activeInHierarchy()) return c;
+    return nullptr;
+}
 }  // namespace
 
 void Autopilot::Say(const std::string& line) {
@@ -52,6 +59,13 @@ void Autopilot::OnFrame() {
         Reset();
         level_ = bs;
         levelStart_ = engine().time().gameTime;
+        // The stops of every level, looked up once: each frame only asks which one is shown.
+        picks_.clear();
+        drops_.clear();
+        parkings_.clear();
+        engine().FindAll(picks_);
+        engine().FindAll(drops_);
+        engine().FindAll(parkings_);
         lastMoney_ = engine().store ? engine().store->ReadInt(keys::kMoney) : 0;
         if (const LevelGeometry* geo = engine().FindFirstActive<LevelGeometry>(); geo && geo->data) {
             route_ = geo->data;
@@ -74,9 +88,9 @@ void Autopilot::OnFrame() {
 void Autopilot::PickTarget(BusSetting& bs) {
     Phase before = phase_;
     std::optional<Vec3> stop;
-    PickUpPoint* pick = engine().FindFirstActive<PickUpPoint>();
-    DropPoint* drop = engine().FindFirstActive<DropPoint>();
-    Parking* park = engine().FindFirstActive<Parking>();
+    PickUpPoint* pick = FirstShown(picks_);
+    DropPoint* drop = FirstShown(drops_);
+    Parking* park = FirstShown(parkings_);
     if (pick && !pick->isPark) {
         phase_ = Phase::ToPickUp;
         stop = CentreOf(*pick);

@@ -9,6 +9,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/autopilot/route_pilot.h"
 #include "platform/core/component.h"
@@ -16,6 +17,9 @@
 namespace bus {
 
 class BusSetting;
+class DropPoint;
+class Parking;
+class PickUpPoint;
 struct LevelData;
 
 class Autopilot : public Component {
@@ -47,6 +51,9 @@ private:
     void ReportStop(const char* which);
 
     RoutePilot pilot_;
+    std::vector<PickUpPoint*> picks_;
+    std::vector<DropPoint*> drops_;
+    std::vector<Parking*> parkings_;
     const BusSetting* level_ = nullptr;  // the level controller the pilot was set up for
     const LevelData* route_ = nullptr;
     Phase phase_ = Phase::Waiting;

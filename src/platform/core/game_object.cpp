@@ -56,13 +56,32 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
     return nullptr;
 }
 
+// One walk up the chain for both, so a deep object costs its depth, not its depth squared.
+void GameObject::WorldPose(Vec3& pos, Quat& rot) const {
+    if (!parent_) {
+        pos = localPosition;
+        rot = localRotation;
+        return;
+    }
+    parent_->WorldPose(pos, rot);
+    pos = pos + rot * localPosition;
+    rot = rot * localRotation;
+}
+
 Vec3 GameObject::position() const {
     if (!parent_) return localPosition;
-    return parent_->position() + parent_->rotation() * localPosition;
+    Vec3 pos;
+    Quat rot;
+    parent_->WorldPose(pos, rot);
+    return pos + rot * localPosition;
 }
 
 void GameObject::SetPosition(Vec3 world) {
-    localPosition = parent_ ? parent_->rotation().Inverse() * (world - parent_->position()) : world;
+    if (!parent_) { localPosition = world; return; }
+    Vec3 pos;
+    Quat rot;
+    parent_->WorldPose(pos, rot);
+    localPosition = rot.Inverse() * (world - pos);
 }
 
 Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }

@@ -41,6 +41,7 @@ public:
     Vec3 localScale{1, 1, 1};
     Vec3 position() const;
     void SetPosition(Vec3 world);
+    void WorldPose(Vec3& position, Quat& rotation) const;
     Quat rotation() const;
     void SetRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
@@ -48,7 +49,12 @@ public:
     float heading() const { return eulerAngles().y; }
     Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
     Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
-    Vec3 TransformPoint(Vec3 local) const { return position() + rotation() * local; }
+    Vec3 TransformPoint(Vec3 local) const {
+        Vec3 pos;
+        Quat rot;
+        WorldPose(pos, rot);
+        return pos + rot * local;
+    }
 
     template <class T, class... A>
     T* AddComponent(A&&... args) {

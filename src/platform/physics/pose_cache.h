@@ -19,8 +19,7 @@ struct PoseCache {
     void Take(const GameObject& o) { Take(o, o.rotation().EulerAngles().y); }
     // After the physics placed the object itself: its heading is known.
     void Take(const GameObject& o, float placedHeading) {
-        position = o.position();
-        rotation = o.rotation();
+        o.WorldPose(position, rotation);
         heading = placedHeading;
     }
 
@@ -28,8 +27,9 @@ struct PoseCache {
     // the cache (the vehicle layer rolls the bus every step). The heading is compared with the one
     // the body was placed at, so many tiny turns still add up to a move.
     bool Moved(const GameObject& o) {
-        Vec3 p = o.position();
-        Quat q = o.rotation();
+        Vec3 p;
+        Quat q;
+        o.WorldPose(p, q);
         if (p == position && q == rotation) return false;
         float h = q.EulerAngles().y;
         float dh = std::fabs(h - heading);
