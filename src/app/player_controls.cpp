@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_hit_test.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_scene_manager.h"
 #include "platform/world/vehicle_camera.h"
 
 namespace bus {
@@ -18,6 +19,8 @@ void PlayerControls::Call(const char* operation) {
 }
 
 void PlayerControls::Apply(const sdl::DriverInput& in) {
+    // A controller plugged in or out: the vehicle layer's settings follow, with their notice.
+    if (in.controllerChanged) VehicleSceneManager::Instance().SetControllerType(in.controllerType);
     BusSetting* bs = engine_.FindFirstActive<BusSetting>();
     if (!bs) return;
     if (VehicleController* vc = bs->controllerV3) {
