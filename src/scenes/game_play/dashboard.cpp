@@ -44,12 +44,13 @@ void BuildDashboard(GamePlayBuild& b) {
     ui.Label(dash, "GearLabel", "N", UiKit::At(d, 180, 34, 56, 80), 36, TextAlign::Center, ui::kTitleInk);
     const char* lamps[] = {"DGear", "NGear", "RGear"};
     const char* letters[] = {"D", "N", "R"};
+    const LabelId letterIds[] = {LabelId{"hud.gearD"}, LabelId{"hud.gearN"}, LabelId{"hud.gearR"}};
     for (int i = 0; i < 3; ++i) {
         const UiRect lamp = UiKit::At(d, 242 + 38.0f * static_cast<float>(i), lampY + 7, 34, 26);
         Image* image = ui.Panel(dash, lamps[i], lamp, Color{1, 1, 1, 1});
         image->raycastTarget = false;
         ui.order = 2;
-        ui.Label(&image->gameObject(), std::string("Label ") + letters[i], letters[i], lamp, 17, TextAlign::Center,
+        ui.Label(&image->gameObject(), std::string("Label ") + letters[i], letterIds[i], lamp, 17, TextAlign::Center,
                  Color{0.1f, 0.1f, 0.1f, 1});
         ui.order = 1;
     }

@@ -2,12 +2,12 @@
 
 namespace bus {
 
-Text* BodyLine(UiKit& ui, const Dialog& d, const char* name, std::string text, float y, float h) {
-    return ui.Label(d.object, name, std::move(text), UiKit::At(d.rect, 24, y, d.rect.w - 48, h), 22);
+Text* BodyLine(UiKit& ui, const Dialog& d, const char* name, LabelId text, float y, float h) {
+    return ui.Label(d.object, name, text, UiKit::At(d.rect, 24, y, d.rect.w - 48, h), 22);
 }
 
-UiRect LabelRow(UiKit& ui, const Dialog& d, const char* labelName, std::string wording, float y, float valueW, float h) {
-    ui.Label(d.object, labelName, std::move(wording), UiKit::At(d.rect, 32, y, d.rect.w - 64 - valueW, h), 20,
+UiRect LabelRow(UiKit& ui, const Dialog& d, const char* labelName, LabelId wording, float y, float valueW, float h) {
+    ui.Label(d.object, labelName, wording, UiKit::At(d.rect, 32, y, d.rect.w - 64 - valueW, h), 20,
              TextAlign::Left, ui::kDimInk);
     return UiKit::At(d.rect, d.rect.w - 32 - valueW, y, valueW, h);
 }

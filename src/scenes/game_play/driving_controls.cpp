@@ -17,8 +17,7 @@ namespace bus {
 namespace {
 
 // A button whose face is a picture, with a small caption along its bottom edge.
-Button* IconButton(UiKit& ui, GameObject* parent, const char* name, const char* caption, UiRect rect,
-                   const Sprite* face) {
+Button* IconButton(UiKit& ui, GameObject* parent, const char* name, LabelId caption, UiRect rect, const Sprite* face) {
     Button* button = ui.MakeButton(parent, name, rect, Color{1, 1, 1, 1}, face);
     ui.order += 1;
     ui.Label(&button->gameObject(), "Label", caption, {rect.x, rect.y + rect.h - 22, rect.w, 20}, 14);
@@ -36,7 +35,7 @@ void LeftControls(GamePlayBuild& b, GameObject* controls) {
     ui.order = 1;
     s.lowBheem = ui.Picture(&lights->gameObject(), "lowBheem", {32, 418, 40, 40}, s.lowBheemOff);
     s.highBheem = ui.Picture(&lights->gameObject(), "highBheem", {76, 418, 40, 40}, s.hightBheemOff);
-    ui.Label(&lights->gameObject(), "Label", "Lights", {24, 470, 100, 20}, 14);
+    ui.Label(&lights->gameObject(), "Label", LabelId{"hud.lights"}, {24, 470, 100, 20}, 14);
     ui.order = ui::kScreenOrder;
     BindButton(&lights->gameObject(), &s, "LightSwitch");
 
@@ -47,18 +46,19 @@ void LeftControls(GamePlayBuild& b, GameObject* controls) {
     ui.order = ui::kScreenOrder;
     BindButton(&wiper->gameObject(), &s, "WiperOnOff");
 
-    Button* handbrake = IconButton(ui, controls, "HandBrakeButton", "Handbrake", {24, 504, 100, 84}, s.unPressHandBrake);
+    Button* handbrake =
+        IconButton(ui, controls, "HandBrakeButton", LabelId{"hud.handbrake"}, {24, 504, 100, 84}, s.unPressHandBrake);
     s.handBrakeImage = FaceOf(handbrake);
     BindButton(&handbrake->gameObject(), &s, "HandBrake");
 
-    Button* horn = IconButton(ui, controls, "HornButton", "Horn", {136, 504, 84, 84}, Art("hornButton"));
+    Button* horn = IconButton(ui, controls, "HornButton", LabelId{"hud.horn"}, {136, 504, 84, 84}, Art("hornButton"));
     BindPress(&horn->gameObject(), &s, "HornOn");
     BindRelease(&horn->gameObject(), &s, "HornOff");
 
     // The brake meter: it rises while a hard brake is held.
     ui.Panel(controls, "BrakeTrack", {232, 410, 18, 178}, ui::kHudBox)->raycastTarget = false;
     s.breakeImage = ui.Bar(controls, "breakeImage", {232, 410, 18, 178}, 0, FillMethod::Vertical, Art("brakeMeter")->color);
-    ui.Label(controls, "Label Brake", "Brake", {221, 390, 40, 18}, 13, TextAlign::Center, ui::kDimInk);
+    ui.Label(controls, "Label Brake", LabelId{"hud.brake"}, {221, 390, 40, 18}, 13, TextAlign::Center, ui::kDimInk);
 }
 
 void RightControls(GamePlayBuild& b, GameObject* controls) {
@@ -70,20 +70,24 @@ void RightControls(GamePlayBuild& b, GameObject* controls) {
     s.ecoPanel = &ui.Panel(controls, "ecoPanel", modes, ui::kHudBox)->gameObject();
     ui.order = 1;
     s.driveModeImage = ui.Picture(s.ecoPanel, "driveModeImage", UiKit::At(modes, 8, 8, 64, 64), s.normalMode);
-    s.normalModeButton = &ui.TextButton(s.ecoPanel, "normalModeButton", "Normal", UiKit::At(modes, 80, 12, 60, 56))->gameObject();
-    s.ecoModeButton = &ui.TextButton(s.ecoPanel, "ecoModeButton", "Eco", UiKit::At(modes, 144, 12, 60, 56), ui::kGoButton)->gameObject();
-    s.powerModeButton = &ui.TextButton(s.ecoPanel, "powerModeButton", "Power", UiKit::At(modes, 208, 12, 60, 56), ui::kStopButton)->gameObject();
+    auto modeButton = [&](const char* name, LabelId caption, float x, Color face) {
+        return &ui.TextButton(s.ecoPanel, name, caption, UiKit::At(modes, x, 12, 60, 56), face)->gameObject();
+    };
+    s.normalModeButton = modeButton("normalModeButton", LabelId{"hud.normal"}, 80, ui::kButton);
+    s.ecoModeButton = modeButton("ecoModeButton", LabelId{"hud.eco"}, 144, ui::kGoButton);
+    s.powerModeButton = modeButton("powerModeButton", LabelId{"hud.power"}, 208, ui::kStopButton);
     ui.order = ui::kScreenOrder;
     BindButton(s.normalModeButton, &s, "NormalMode");
     BindButton(s.ecoModeButton, &s, "EcoMode");
     BindButton(s.powerModeButton, &s, "PowerMode");
 
     // Climate switches: hidden until the cabin first needs them.
-    Button* ac = IconButton(ui, controls, "acButton", "A/C", {984, 410, 84, 80}, s.acOffSprite);
+    Button* ac = IconButton(ui, controls, "acButton", LabelId{"hud.ac"}, {984, 410, 84, 80}, s.acOffSprite);
     s.acButton = &ac->gameObject();
     s.acImage = FaceOf(ac);
     BindButton(s.acButton, &s, "ACButtonClick");
-    Button* heater = IconButton(ui, controls, "heaterButton", "Heater", {1076, 410, 84, 80}, s.heaterOffSprite);
+    Button* heater =
+        IconButton(ui, controls, "heaterButton", LabelId{"hud.heater"}, {1076, 410, 84, 80}, s.heaterOffSprite);
     s.heaterButton = &heater->gameObject();
     s.heaterImage = FaceOf(heater);
     BindButton(s.heaterButton, &s, "HeaterButtonClick");
@@ -91,7 +95,8 @@ void RightControls(GamePlayBuild& b, GameObject* controls) {
     s.heaterButton->SetActive(false);
 
     // Cruise control and the automatic gearbox's drive and reverse.
-    Button* cruise = IconButton(ui, controls, "CriuseButton", "Cruise", {992, 590, 84, 84}, s.criuseOffSprite);
+    Button* cruise =
+        IconButton(ui, controls, "CriuseButton", LabelId{"hud.cruise"}, {992, 590, 84, 84}, s.criuseOffSprite);
     s.CriuseButton = &cruise->gameObject();
     s.criuseImage = FaceOf(cruise);
     ui.order = 1;
@@ -100,29 +105,34 @@ void RightControls(GamePlayBuild& b, GameObject* controls) {
     BindButton(s.CriuseButton, &s, "CriuseControl");
 
     s.gearAutoButtons = b.ui.Group(controls, "gearAutoButtons");
-    Button* reverse = IconButton(ui, s.gearAutoButtons, "GearR", "R", {1084, 590, 84, 84}, Art("gearReverse"));
+    Button* reverse =
+        IconButton(ui, s.gearAutoButtons, "GearR", LabelId{"hud.gearR"}, {1084, 590, 84, 84}, Art("gearReverse"));
     BindButton(&reverse->gameObject(), &s, "GearR");
-    Button* drive = IconButton(ui, s.gearAutoButtons, "GearD", "D", {1176, 590, 84, 84}, Art("gearDrive"));
+    Button* drive =
+        IconButton(ui, s.gearAutoButtons, "GearD", LabelId{"hud.gearD"}, {1176, 590, 84, 84}, Art("gearDrive"));
     BindButton(&drive->gameObject(), &s, "GearD");
 
     // The manual gearbox's shifter: the gear in use (the keys or pedals shift it).
     const UiRect shifter{1084, 590, 176, 84};
     s.GrearButton = &ui.Panel(controls, "GrearButton", shifter, ui::kHudBox)->gameObject();
     ui.order = 1;
-    ui.Label(s.GrearButton, "Label Gear", "Gear", UiKit::At(shifter, 8, 0, 70, shifter.h), 18, TextAlign::Left, ui::kDimInk);
+    ui.Label(s.GrearButton, "Label Gear", LabelId{"hud.gear"}, UiKit::At(shifter, 8, 0, 70, shifter.h), 18,
+             TextAlign::Left, ui::kDimInk);
     s.gearText = ui.Label(s.GrearButton, "gearText", "N", UiKit::At(shifter, 80, 0, 88, shifter.h), 40);
     ui.order = ui::kScreenOrder;
 
     // Pause (the garage) and the settings panel, beside the minimap.
-    Button* pause = IconButton(ui, controls, "PauseButton", "Pause", {980, 16, 68, 68}, Art("pauseButton"));
+    Button* pause =
+        IconButton(ui, controls, "PauseButton", LabelId{"hud.pause"}, {980, 16, 68, 68}, Art("pauseButton"));
     BindButton(&pause->gameObject(), &s, "Pause");
-    Button* settings = IconButton(ui, controls, "SettingsButton", "Settings", {904, 16, 68, 68}, Art("settingsButton"));
+    Button* settings = IconButton(ui, controls, "SettingsButton", LabelId{"common.settings"}, {904, 16, 68, 68},
+                                  Art("settingsButton"));
     BindButton(&settings->gameObject(), &s, "ControlsOn");
 }
 
 void DoorButton(GamePlayBuild& b) {
     BusSetting& s = *b.setting;
-    Button* door = IconButton(b.ui, b.screen, "DoorButton", "Door", {1100, 330, 150, 90}, s.closeSprite);
+    Button* door = IconButton(b.ui, b.screen, "DoorButton", LabelId{"hud.door"}, {1100, 330, 150, 90}, s.closeSprite);
     s.DoorButton = &door->gameObject();
     s.doorImage = FaceOf(door);
     BindButton(s.DoorButton, &s, "DoorOpenClose");

@@ -34,30 +34,36 @@ void LeftColumn(GamePlayBuild& b) {
 
     r = LeftBox(1);
     GameObject* distance = &ui.Panel(b.screen, "DistanceBox", r, ui::kHudBox)->gameObject();
-    ui.Label(distance, "Label Distance", "Distance", UiKit::At(r, 8, 0, 96, kBoxH), 18, TextAlign::Left, ui::kDimInk);
+    ui.Label(distance, "Label Distance", LabelId{"common.distance"}, UiKit::At(r, 8, 0, 96, kBoxH), 18, TextAlign::Left,
+             ui::kDimInk);
     s.totalFareText = ui.Label(distance, "totalFareText", "00000", UiKit::At(r, 100, 0, 112, kBoxH), 24, TextAlign::Right);
 
     r = LeftBox(2);
     GameObject* engine = &ui.Panel(b.screen, "EngineBox", r, ui::kHudBox)->gameObject();
     s.powerImage = ui.Picture(engine, "powerImage", UiKit::At(r, 8, 7, 32, 32), s.fullPower);
-    ui.Label(engine, "Label Engine", "Engine", UiKit::At(r, 48, 2, 164, 18), 15, TextAlign::Left, ui::kDimInk);
+    ui.Label(engine, "Label Engine", LabelId{"hud.engine"}, UiKit::At(r, 48, 2, 164, 18), 15, TextAlign::Left,
+             ui::kDimInk);
     s.enginePowerSlider = ui.MakeSlider(engine, "enginePowerSlider", UiKit::At(r, 48, 20, 164, 22), 0, 100, 100, false);
 
     r = LeftBox(3);
     GameObject* happy = &ui.Panel(b.screen, "HappinessBox", r, ui::kHudBox)->gameObject();
-    ui.Label(happy, "Label Happiness", "Happiness", UiKit::At(r, 8, 2, 204, 18), 15, TextAlign::Left, ui::kDimInk);
+    ui.Label(happy, "Label Happiness", LabelId{"hud.happiness"}, UiKit::At(r, 8, 2, 204, 18), 15, TextAlign::Left,
+             ui::kDimInk);
     s.happyLevelSlider = ui.MakeSlider(happy, "happyLevelSlider", UiKit::At(r, 8, 20, 204, 22), 0, 100, 100, false);
 
     r = LeftBox(4);
     GameObject* limit = &ui.Panel(b.screen, "SpeedLimitBox", r, ui::kHudBox)->gameObject();
-    ui.Label(limit, "Label Speed Limit", "Speed Limit", UiKit::At(r, 8, 0, 120, kBoxH), 16, TextAlign::Left, ui::kDimInk);
+    ui.Label(limit, "Label Speed Limit", LabelId{"hud.speedLimit"}, UiKit::At(r, 8, 0, 120, kBoxH), 16, TextAlign::Left,
+             ui::kDimInk);
     s.speedLimitText = ui.Label(limit, "speedLimitText", "--", UiKit::At(r, 128, 0, 84, kBoxH), 24, TextAlign::Right);
 
     r = LeftBox(5);
     GameObject* climate = &ui.Panel(b.screen, "TemperatureBox", r, ui::kHudBox)->gameObject();
-    ui.Label(climate, "Label Cabin", "Cabin", UiKit::At(r, 8, 2, 96, 18), 14, TextAlign::Left, ui::kDimInk);
+    ui.Label(climate, "Label Inside", LabelId{"hud.inside"}, UiKit::At(r, 8, 2, 96, 18), 14, TextAlign::Left,
+             ui::kDimInk);
     s.inerTempratureText = ui.Label(climate, "inerTempratureText", "20.0", UiKit::At(r, 8, 20, 96, 24), 20, TextAlign::Left);
-    ui.Label(climate, "Label Outside", "Outside", UiKit::At(r, 112, 2, 100, 18), 14, TextAlign::Left, ui::kDimInk);
+    ui.Label(climate, "Label Outside", LabelId{"hud.outside"}, UiKit::At(r, 112, 2, 100, 18), 14, TextAlign::Left,
+             ui::kDimInk);
     s.outerTempratureText = ui.Label(climate, "outerTempratureText", "--", UiKit::At(r, 112, 20, 100, 24), 20, TextAlign::Left);
 
     // Warnings beside the column: engine service due, fuel nearly gone (blinks).
@@ -78,12 +84,13 @@ void RightColumn(GamePlayBuild& b) {
 
     UiRect r{kMinimap.x, kMinimap.y + kMinimap.h + 6, kMinimap.w, 40};
     GameObject* toStop = &ui.Panel(b.screen, "DistanceToStopBox", r, ui::kHudBox)->gameObject();
-    ui.Label(toStop, "Label To Stop", "To Stop", UiKit::At(r, 8, 0, 96, r.h), 16, TextAlign::Left, ui::kDimInk);
+    ui.Label(toStop, "Label To Stop", LabelId{"hud.toStop"}, UiKit::At(r, 8, 0, 96, r.h), 16, TextAlign::Left,
+             ui::kDimInk);
     s.distanceText = ui.Label(toStop, "distanceText", "--", UiKit::At(r, 100, 0, 98, r.h), 22, TextAlign::Right);
 
     r.y += 46;
     GameObject* fuel = &ui.Panel(b.screen, "FuelBox", r, ui::kHudBox)->gameObject();
-    ui.Label(fuel, "Label Fuel", "Fuel", UiKit::At(r, 8, 0, 60, r.h), 16, TextAlign::Left, ui::kDimInk);
+    ui.Label(fuel, "Label Fuel", LabelId{"hud.fuel"}, UiKit::At(r, 8, 0, 60, r.h), 16, TextAlign::Left, ui::kDimInk);
     s.fuelFillImage = ui.Bar(fuel, "fuelFillImage", UiKit::At(r, 68, 12, 130, 16), 1, FillMethod::Horizontal,
                              Art("fuelGauge")->color);
 }
@@ -119,7 +126,7 @@ void LoadingOverlay(GamePlayBuild& b) {
     ui.order = ui::kOverlayOrder;
     Image* back = ui.Panel(b.screen, "envLoadingImage", UiRect::FullCanvas(), Color{0.04f, 0.05f, 0.07f, 0.96f});
     s.envLoadingImage = &back->gameObject();
-    ui.Label(s.envLoadingImage, "Label Loading", "Loading", {440, 300, 400, 50}, 34);
+    ui.Label(s.envLoadingImage, "Label Loading", LabelId{"common.loading"}, {440, 300, 400, 50}, 34);
     ui.Panel(s.envLoadingImage, "LoadingTrack", {440, 370, 400, 20}, ui::kQuietButton)->raycastTarget = false;
     s.envLoadigSlider = ui.Bar(s.envLoadingImage, "envLoadigSlider", {440, 370, 400, 20}, 0);
     s.envLoadingImage->SetActive(false);

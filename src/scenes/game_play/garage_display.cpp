@@ -98,16 +98,20 @@ GameObject* BuildGarageDisplay(GamePlayBuild& b, const BusModel& model) {
     struct Action {
         GameObject** field;
         const char* name;
-        const char* wording;
+        LabelId wording;
         UiRect rect;
         const char* op;
         Color face;
     };
     const Action actions[] = {
-        {&r->textureSelectButton, "textureSelectButton", "Use Paint", gl::PaintSelect(), "SelectTexture", ui::kGoButton},
-        {&r->texturePurchaseButton, "texturePurchaseButton", "Buy Paint", gl::PaintBuy(), "BuyTexture", ui::kButton},
-        {&r->tireSelectButton, "tireSelectButton", "Use Tyres", gl::TyreSelect(), "SelectTire", ui::kGoButton},
-        {&r->tirePurchaseButton, "tirePurchaseButton", "Buy Tyres", gl::TyreBuy(), "BuyTire", ui::kButton},
+        {&r->textureSelectButton, "textureSelectButton", LabelId{"garage.usePaint"}, gl::PaintSelect(), "SelectTexture",
+         ui::kGoButton},
+        {&r->texturePurchaseButton, "texturePurchaseButton", LabelId{"garage.buyPaint"}, gl::PaintBuy(), "BuyTexture",
+         ui::kButton},
+        {&r->tireSelectButton, "tireSelectButton", LabelId{"garage.useTyres"}, gl::TyreSelect(), "SelectTire",
+         ui::kGoButton},
+        {&r->tirePurchaseButton, "tirePurchaseButton", LabelId{"garage.buyTyres"}, gl::TyreBuy(), "BuyTire",
+         ui::kButton},
     };
     for (const Action& a : actions) {
         Button* button = ui.TextButton(display, a.name, a.wording, a.rect, a.face);

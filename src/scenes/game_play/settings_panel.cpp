@@ -24,7 +24,7 @@ UiRect Choice(const Dialog& d, float y, int column) {
 }
 
 // A choice button with its face picture (returned) and its label.
-Image* ChoiceButton(GamePlayBuild& b, const Dialog& d, const char* name, const char* wording, float y, int column,
+Image* ChoiceButton(GamePlayBuild& b, const Dialog& d, const char* name, LabelId wording, float y, int column,
                     const char* op) {
     BusSetting& s = *b.setting;
     Button* button = b.ui.MakeButton(d.object, name, Choice(d, y, column), Color{1, 1, 1, 1}, s.deActiveSprite);
@@ -34,7 +34,7 @@ Image* ChoiceButton(GamePlayBuild& b, const Dialog& d, const char* name, const c
 }
 
 // An input-scheme choice: a plain button with the scheme's marker (a tick) on it.
-GameObject* SchemeChoice(GamePlayBuild& b, const Dialog& d, const char* name, const char* wording, int column,
+GameObject* SchemeChoice(GamePlayBuild& b, const Dialog& d, const char* name, LabelId wording, int column,
                          const char* op, const char* markerName) {
     BusSetting& s = *b.setting;
     const UiRect r = Choice(d, 70, column);
@@ -50,32 +50,32 @@ void BuildSettingsPanel(GamePlayBuild& b) {
     BusSetting& s = *b.setting;
     UiKit& ui = b.ui;
     ui.order = ui::kDialogOrder;
-    Dialog d = ui.MakeDialog(b.dialogs, "ControlsPanel", "Settings", 680, 520);
+    Dialog d = ui.MakeDialog(b.dialogs, "ControlsPanel", LabelId{"common.settings"}, 680, 520);
     s.ControlsPanel = d.object;
 
-    LabelRow(ui, d, "Label Controls", "Controls", 70, 0, kChoiceH);
-    s.buttons = SchemeChoice(b, d, "ButtonsChoice", "Buttons", 0, "Button", "buttons");
-    s.steering = SchemeChoice(b, d, "SteeringChoice", "Steering", 1, "Steering", "steering");
-    s.tilt = SchemeChoice(b, d, "TiltChoice", "Tilt", 2, "Tilt", "tilt");
+    LabelRow(ui, d, "Label Controls", LabelId{"settings.controls"}, 70, 0, kChoiceH);
+    s.buttons = SchemeChoice(b, d, "ButtonsChoice", LabelId{"settings.buttons"}, 0, "Button", "buttons");
+    s.steering = SchemeChoice(b, d, "SteeringChoice", LabelId{"settings.steering"}, 1, "Steering", "steering");
+    s.tilt = SchemeChoice(b, d, "TiltChoice", LabelId{"settings.tilt"}, 2, "Tilt", "tilt");
 
-    LabelRow(ui, d, "Label Steering Help", "Steering Help", 134, 0, kChoiceH);
+    LabelRow(ui, d, "Label Sensitivity", LabelId{"settings.sensitivity"}, 134, 0, kChoiceH);
     s.sensivitySlider = ui.MakeSlider(d.object, "sensivitySlider", UiKit::At(d.rect, 220, 138, 414, 36), 0, 1, 0.1f, true);
     BindSlider(&s.sensivitySlider->gameObject(), &s, "ChangeSensivity");
 
-    LabelRow(ui, d, "Label Sound", "Sound", 198, 0, kChoiceH);
-    s.soundOnButton = ChoiceButton(b, d, "SoundOnButton", "On", 198, 0, "SoundON");
-    s.soundOffButton = ChoiceButton(b, d, "SoundOffButton", "Off", 198, 1, "SoundOff");
+    LabelRow(ui, d, "Label Sound", LabelId{"common.sound"}, 198, 0, kChoiceH);
+    s.soundOnButton = ChoiceButton(b, d, "SoundOnButton", LabelId{"common.on"}, 198, 0, "SoundON");
+    s.soundOffButton = ChoiceButton(b, d, "SoundOffButton", LabelId{"common.off"}, 198, 1, "SoundOff");
 
-    LabelRow(ui, d, "Label Quality", "Quality", 262, 0, kChoiceH);
-    s.highQualityButton = ChoiceButton(b, d, "HighQualityButton", "High", 262, 0, "HighQuality");
-    s.lowQualityButton = ChoiceButton(b, d, "LowQualityButton", "Low", 262, 1, "LowQuality");
+    LabelRow(ui, d, "Label Quality", LabelId{"common.quality"}, 262, 0, kChoiceH);
+    s.highQualityButton = ChoiceButton(b, d, "HighQualityButton", LabelId{"common.high"}, 262, 0, "HighQuality");
+    s.lowQualityButton = ChoiceButton(b, d, "LowQualityButton", LabelId{"common.low"}, 262, 1, "LowQuality");
 
-    LabelRow(ui, d, "Label Gearbox", "Gearbox", 326, 0, kChoiceH);
-    s.autoGearButtonSetting = ChoiceButton(b, d, "autoGearButton", "Automatic", 326, 0, "AutoGear");
+    LabelRow(ui, d, "Label Gearbox", LabelId{"settings.gearbox"}, 326, 0, kChoiceH);
+    s.autoGearButtonSetting = ChoiceButton(b, d, "autoGearButton", LabelId{"settings.automatic"}, 326, 0, "AutoGear");
     s.autoGearButton = &s.autoGearButtonSetting->gameObject();  // shown only for buses with an automatic box
-    s.manualGearButton = ChoiceButton(b, d, "manualGearButton", "Manual", 326, 1, "ManualGear");
+    s.manualGearButton = ChoiceButton(b, d, "manualGearButton", LabelId{"settings.manual"}, 326, 1, "ManualGear");
 
-    Button* ok = ui.TextButton(d.object, "OkButton", "OK", BottomButton(d, 0, 1, 200), ui::kGoButton);
+    Button* ok = ui.TextButton(d.object, "OkButton", LabelId{"common.ok"}, BottomButton(d, 0, 1, 200), ui::kGoButton);
     BindButton(&ok->gameObject(), &s, "SettingOK");
     ui.order = ui::kScreenOrder;
 }

@@ -23,52 +23,57 @@ namespace {
 void TicketPanel(GamePlayBuild& b) {
     BusSetting& s = *b.setting;
     UiKit& ui = b.ui;
-    Dialog d = ui.MakeDialog(b.dialogs, "ticketPanel", "Tickets", 560, 390);
+    Dialog d = ui.MakeDialog(b.dialogs, "ticketPanel", LabelId{"ticket.title"}, 560, 390);
     s.ticketPanel = d.object;
-    s.ticketText = BodyLine(ui, d, "ticketText", "Passengers are buying their tickets", 62);
-    s.busCapacityText = ui.Label(d.object, "busCapacityText", "0", LabelRow(ui, d, "Label Seats", "Seats", 112, 120), 24,
-                                 TextAlign::Right);
-    UiRect engine = LabelRow(ui, d, "Label Bus Condition", "Bus Condition", 160, 48, 48);
+    s.ticketText = BodyLine(ui, d, "ticketText", LabelId{"ticket.buying"}, 62);
+    s.busCapacityText =
+        ui.Label(d.object, "busCapacityText", "0", LabelRow(ui, d, "Label Seats", LabelId{"garage.seats"}, 112, 120),
+                 24, TextAlign::Right);
+    UiRect engine = LabelRow(ui, d, "Label Bus Condition", LabelId{"complete.busCondition"}, 160, 48, 48);
     s.busConditionImageForTicket = ui.Picture(d.object, "busConditionImageForTicket", engine, s.fullPower);
 
     s.washarrow1 = ui.Group(d.object, "washarrow1");
     ui.Picture(s.washarrow1, "CleanMark", UiKit::At(d.rect, 32, 222, 36, 36), Art("cleanBus"));
-    ui.Label(s.washarrow1, "Label Clean", "Clean bus: every passenger pays", UiKit::At(d.rect, 80, 220, 448, 40), 20,
+    ui.Label(s.washarrow1, "Label Clean", LabelId{"ticket.clean"}, UiKit::At(d.rect, 80, 220, 448, 40), 20,
              TextAlign::Left);
     s.washarrow2 = ui.Group(d.object, "washarrow2");
     ui.Picture(s.washarrow2, "DirtyMark", UiKit::At(d.rect, 32, 222, 36, 36), Art("dirtyBus"));
-    ui.Label(s.washarrow2, "Label Dirty", "Dirty bus: only half the passengers pay", UiKit::At(d.rect, 80, 220, 448, 40),
-             20, TextAlign::Left);
+    ui.Label(s.washarrow2, "Label Dirty", LabelId{"ticket.dirty"}, UiKit::At(d.rect, 80, 220, 448, 40), 20,
+             TextAlign::Left);
     s.washarrow2->SetActive(false);
 
-    s.OkButton = &ui.TextButton(d.object, "OkButton", "OK", BottomButton(d, 0, 1, 200), ui::kGoButton)->gameObject();
+    s.OkButton = &ui.TextButton(d.object, "OkButton", LabelId{"common.ok"}, BottomButton(d, 0, 1, 200), ui::kGoButton)
+                      ->gameObject();
     BindButton(s.OkButton, &s, "TicketCollectOk");
 }
 
 void LevelCompletePanel(GamePlayBuild& b) {
     BusSetting& s = *b.setting;
     UiKit& ui = b.ui;
-    Dialog d = ui.MakeDialog(b.dialogs, "levelCompletePanel", "Level Complete", 620, 540);
+    Dialog d = ui.MakeDialog(b.dialogs, "levelCompletePanel", LabelId{"complete.title"}, 620, 540);
     s.levelCompletePanel = d.object;
     const float row = 50;
     float y = 66;
-    s.distanceLevelText = ui.Label(d.object, "distanceLevelText", "0", LabelRow(ui, d, "Label Distance", "Distance", y),
-                                   24, TextAlign::Right);
+    s.distanceLevelText =
+        ui.Label(d.object, "distanceLevelText", "0", LabelRow(ui, d, "Label Distance", LabelId{"common.distance"}, y),
+                 24, TextAlign::Right);
     y += row;
-    s.totalScoreText = ui.Label(d.object, "totalScoreText", "0", LabelRow(ui, d, "Label Total", "Total Fare", y), 24,
-                                TextAlign::Right);
+    s.totalScoreText =
+        ui.Label(d.object, "totalScoreText", "0", LabelRow(ui, d, "Label Total", LabelId{"complete.totalScore"}, y), 24,
+                 TextAlign::Right);
     y += row;
-    s.fineText = ui.Label(d.object, "fineText", "0", LabelRow(ui, d, "Label Fine", "Unhappy Passengers", y), 24,
+    s.fineText = ui.Label(d.object, "fineText", "0", LabelRow(ui, d, "Label Fine", LabelId{"complete.fine"}, y), 24,
                           TextAlign::Right, Color{1.0f, 0.45f, 0.40f, 1});
     y += row;
-    UiRect happy = LabelRow(ui, d, "Label Happiness", "Happiness", y);
+    UiRect happy = LabelRow(ui, d, "Label Happiness", LabelId{"complete.happiness"}, y);
     s.happyLevelImage = ui.Bar(d.object, "happyLevelImage", {happy.x, happy.y + 12, happy.w, 16}, 1);
     y += row;
-    UiRect condition = LabelRow(ui, d, "Label Bus Condition", "Bus Condition", y, 44, 44);
+    UiRect condition = LabelRow(ui, d, "Label Bus Condition", LabelId{"complete.busCondition"}, y, 44, 44);
     s.busConditionImage = ui.Picture(d.object, "busConditionImage", condition, s.fullPower);
     y += row;
-    s.youEarnText = ui.Label(d.object, "youEarnText", "0", LabelRow(ui, d, "Label You Earn", "You Earn", y), 28,
-                             TextAlign::Right, ui::kTitleInk);
+    s.youEarnText =
+        ui.Label(d.object, "youEarnText", "0", LabelRow(ui, d, "Label You Earn", LabelId{"complete.youEarn"}, y), 28,
+                 TextAlign::Right, ui::kTitleInk);
 
     // The results count up one line at a time: each value is shown by its step.
     for (GameObject* value : {&s.totalScoreText->gameObject(), &s.fineText->gameObject(),
@@ -78,10 +83,11 @@ void LevelCompletePanel(GamePlayBuild& b) {
 
     s.buttonsComplete = ui.Group(d.object, "buttonsComplete");
     const char* ops[] = {"Restart", "Home", "Next"};
+    const LabelId captions[] = {LabelId{"common.restart"}, LabelId{"common.home"}, LabelId{"common.next"}};
     const Color faces[] = {ui::kQuietButton, ui::kQuietButton, ui::kGoButton};
     for (int i = 0; i < 3; ++i) {
-        Button* button = ui.TextButton(s.buttonsComplete, std::string(ops[i]) + "Button", ops[i], BottomButton(d, i, 3),
-                                       faces[i]);
+        Button* button = ui.TextButton(s.buttonsComplete, std::string(ops[i]) + "Button", captions[i],
+                                       BottomButton(d, i, 3), faces[i]);
         BindButton(&button->gameObject(), &s, ops[i]);
     }
     s.buttonsComplete->SetActive(false);
@@ -105,7 +111,7 @@ void NextCityPanels(GamePlayBuild& b) {
     UiKit& ui = b.ui;
     struct Panel {
         GameObject** field;
-        const char* name;
+        const char* name;  // also the city's label: "city." + name
         const char* key;
     };
     const Panel panels[] = {
@@ -118,14 +124,18 @@ void NextCityPanels(GamePlayBuild& b) {
     };
     for (const Panel& p : panels) {
         const int level = LevelOfCity(b.content, p.key);
-        Dialog d = ui.MakeDialog(b.dialogs, p.name, "Next City", 520, 300);
+        Dialog d = ui.MakeDialog(b.dialogs, p.name, LabelId{"nextCity.title"}, 520, 300);
         *p.field = d.object;
-        BodyLine(ui, d, "Label Unlocked", "You have unlocked a new city", 64);
-        ui.Label(d.object, "CityName", b.content.levels[level].name, UiKit::At(d.rect, 24, 110, d.rect.w - 48, 50), 32,
+        BodyLine(ui, d, "Label Unlocked", LabelId{"nextCity.unlocked"}, 64);
+        // The city's name in the stored language (texts.json has every city), not the level file's.
+        const std::string city = std::string("city.") + p.name;
+        ui.Label(d.object, "CityName", LabelId{city}, UiKit::At(d.rect, 24, 110, d.rect.w - 48, 50), 32,
                  TextAlign::Center, ui::kTitleInk);
-        Button* play = ui.TextButton(d.object, "PlayButton", "Play", BottomButton(d, 1, 2), ui::kGoButton);
+        Button* play =
+            ui.TextButton(d.object, "PlayButton", LabelId{"common.play"}, BottomButton(d, 1, 2), ui::kGoButton);
         BindButton(&play->gameObject(), &s, "SelectLevel", level);
-        Button* home = ui.TextButton(d.object, "HomeButton", "Home", BottomButton(d, 0, 2), ui::kQuietButton);
+        Button* home =
+            ui.TextButton(d.object, "HomeButton", LabelId{"common.home"}, BottomButton(d, 0, 2), ui::kQuietButton);
         BindButton(&home->gameObject(), &s, "Home");
     }
 }
@@ -133,10 +143,10 @@ void NextCityPanels(GamePlayBuild& b) {
 void TollPanel(GamePlayBuild& b) {
     BusSetting& s = *b.setting;
     UiKit& ui = b.ui;
-    Dialog d = ui.MakeDialog(b.dialogs, "tollPlazaPanel", "Toll Plaza", 520, 260);
+    Dialog d = ui.MakeDialog(b.dialogs, "tollPlazaPanel", LabelId{"toll.title"}, 520, 260);
     s.tollPlazaPanel = d.object;
-    BodyLine(ui, d, "Label Toll", "Pay the toll of 50 to raise the barrier", 70, 60);
-    Button* pay = ui.TextButton(d.object, "PayButton", "Pay 50", BottomButton(d, 0, 1, 200), ui::kGoButton);
+    BodyLine(ui, d, "Label Toll", LabelId{"toll.message"}, 70, 60);
+    Button* pay = ui.TextButton(d.object, "PayButton", LabelId{"toll.pay"}, BottomButton(d, 0, 1, 200), ui::kGoButton);
     BindButton(&pay->gameObject(), &s, "TollPay");
 }
 
@@ -144,15 +154,16 @@ void LowMoneyPanel(GamePlayBuild& b) {
     BusSetting& s = *b.setting;
     UiKit& ui = b.ui;
     ui.order = ui::kDialogOrder + 5;  // it opens over the payment panel that asked for it
-    Dialog d = ui.MakeDialog(b.dialogs, "lowMoneyPanel", "Not Enough Money", 480, 240);
+    Dialog d = ui.MakeDialog(b.dialogs, "lowMoneyPanel", LabelId{"lowMoney.title"}, 480, 240);
     s.lowMoneyPanel = d.object;
-    BodyLine(ui, d, "Label Low Money", "You do not have enough money for this", 70, 60);
-    Button* ok = ui.TextButton(d.object, "OkButton", "OK", BottomButton(d, 0, 1, 180), ui::kQuietButton);
+    BodyLine(ui, d, "Label Low Money", LabelId{"lowMoney.notEnough"}, 70, 60);
+    Button* ok =
+        ui.TextButton(d.object, "OkButton", LabelId{"common.ok"}, BottomButton(d, 0, 1, 180), ui::kQuietButton);
     BindClose(&ok->gameObject(), d.object);
 
-    Dialog ads = ui.MakeDialog(b.dialogs, "adsLoadingPanel", "Please Wait", 420, 200);
+    Dialog ads = ui.MakeDialog(b.dialogs, "adsLoadingPanel", LabelId{"ads.title"}, 420, 200);
     s.adsLoadingPanel = ads.object;
-    BodyLine(ui, ads, "Label Ads Loading", "Loading the advertisement", 80);
+    BodyLine(ui, ads, "Label Ads Loading", LabelId{"ads.loading"}, 80);
     ui.order = ui::kDialogOrder;
 }
 
