@@ -1,6 +1,12 @@
 #include "scenes/scene_list.h"
 
 #include "economy/bus_selection.h"
+#include "frontend/language_button.h"
+#include "frontend/loading.h"
+#include "frontend/main_menu.h"
+#include "frontend/show_on_click.h"
+#include "frontend/splash_motion.h"
+#include "frontend/splash_screen.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "level/drop_point.h"
@@ -58,11 +64,17 @@ void RegisterComponentClasses() {
     Describe<TootPlazaTrigger>("TootPlazaTrigger");
     Describe<BusSelection>("BusSelection");
     Describe<LanguageHelper>("LanguageHelper");
+    Describe<SplashScreen>("SplashScreen");
+    Describe<SplashMotion>("SplashMotion");
+    Describe<Loading>("Loading");
+    Describe<MainMenu>("MainMenu");
+    Describe<LanguageButton>("LanguageButton");
     Describe<VehicleController>("VehicleController");
     Describe<PathFollower>("PathFollower");
     Describe<LevelGeometry>("LevelGeometry");
     Describe<ButtonBinding>("ButtonBinding");
     Describe<CloseOnClick>("CloseOnClick");
+    Describe<ShowOnClick>("ShowOnClick");
 }
 
 }  // namespace bus

@@ -1,5 +1,5 @@
-// The splash scene: the game's title. Its timed move on to the main menu comes with the splash
-// screen's own component.
+// The splash scene (position 0 of the scene list): the title and a bus pulling in below it,
+// played by the splash animation, then the main menu.
 #pragma once
 
 namespace bus {

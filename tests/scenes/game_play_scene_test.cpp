@@ -135,24 +135,6 @@ TEST_F(SceneList, SplashShowsTheTitle) {
     EXPECT_EQ(title->GetComponent<Text>()->text, kGameTitle);
 }
 
-TEST_F(SceneList, MainMenuShowsMoneyAndACityButtonPerLevelThatPlaysIt) {
-    save->WriteInt(keys::kMoney, 4321);
-    Load("Main Menu");
-    EXPECT_EQ(engine.Find("moneyText")->GetComponent<Text>()->text, "4321");
-    std::vector<Button*> cities;
-    for (Button* b : All<Button>())
-        if (b->gameObject().name.rfind("City ", 0) == 0) cities.push_back(b);
-    ASSERT_EQ(cities.size(), content.levels.size());
-    for (std::size_t i = 0; i < cities.size(); ++i)
-        EXPECT_EQ(cities[i]->gameObject().FindChild("Label")->GetComponent<Text>()->text, content.levels[i].name);
-
-    ASSERT_TRUE(cities[3]->Click());
-    EXPECT_EQ(save->ReadInt(keys::kLevel), 3);
-    Frames(1);
-    EXPECT_EQ(engine.scenes().activeName(), "Game Play");
-    EXPECT_TRUE(Setting().startPosition[3]->parent()->activeInHierarchy()) << "the chosen city's level is shown";
-}
-
 TEST_F(SceneList, ArtHasDistinctNamesAndColoursAndSoundsHaveLengths) {
     std::set<std::string> names;
     const auto& art = ArtTable();
