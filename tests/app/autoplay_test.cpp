@@ -50,3 +50,29 @@ TEST(AutoplayTest, FreshSaveLevelZeroPlaysToTheResults) {
 
 }  // namespace
 }  // namespace bus
+
+namespace bus {
+namespace {
+
+// Every city's level can be driven end to end: the route, its stops and its parking fit a bus.
+class AutoplayEveryCity : public ::testing::TestWithParam<int> {};
+
+TEST_P(AutoplayEveryCity, DrivesToTheResults) {
+    BusSetting::ResetShared();
+    SessionOptions options;
+    options.memoryStore = true;
+    GameSession session(options);
+    FirstRunSetup(session.store(), session.engine().system());
+    session.store().WriteInt(keys::kLevel, GetParam());
+    ASSERT_TRUE(session.Start(session.engine().scenes().IndexOf("Game Play")));
+    Autopilot* pilot = AddAutopilot(session.engine());
+    std::string last;
+    pilot->report = [&](const std::string& line) { last = line; };
+    EXPECT_TRUE(PlayOneLevel(session.engine(), *pilot, 900)) << "level " << GetParam() << ": " << last;
+    EXPECT_EQ(session.store().ReadString(keys::kSave), "No");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, AutoplayEveryCity, ::testing::Range(0, 11));
+
+}  // namespace
+}  // namespace bus
