@@ -7,12 +7,11 @@
 
 #include "app/app_options.h"
 #include "app/autoplay_run.h"
+#include "app/enter_game.h"
 #include "app/autopilot/autopilot.h"
 #include "app/game_session.h"
 #include "app/scenario/runner.h"
 #include "app/window_game.h"
-#include "state/first_run.h"
-#include "state/stored_keys.h"
 
 namespace bus {
 
@@ -45,21 +44,8 @@ int RunScript(GameSession& session, const std::string& path) {
     return runner.RunFile(path);
 }
 
-// --level N (and --autoplay) start a city's level at once, past the menu, which would have run
-// the first-run set-up; otherwise the game starts at the splash.
-int StartScene(GameSession& session, const AppOptions& o) {
-    if (o.level < 0 && !o.autoplay) return 0;
-    FirstRunSetup(session.store(), session.engine().system());
-    if (o.level >= 0) session.store().WriteInt(keys::kLevel, o.level);
-    int play = session.engine().scenes().IndexOf("Game Play");
-    return play < 0 ? 0 : play;
-}
-
-int RunFrames(GameSession& session, int startScene, long frames) {
-    if (!session.Start(startScene)) {
-        std::fprintf(stderr, "bus-sim: %s\n", session.engine().scenes().lastError().c_str());
-        return 1;
-    }
+int RunFrames(GameSession& session, const AppOptions& options, long frames) {
+    if (!EnterGame(session, options)) return 1;
     Engine& e = session.engine();
     for (long f = 0; f < frames && !e.system().quitRequested(); ++f) e.Frame(1.0 / 60.0);
     std::printf("ran %ld frames, %.2f s of game time, scene \"%s\"\n", frames, e.time().gameTime,
@@ -82,17 +68,16 @@ int RunApp(int argc, char** argv) {
         GameSession session(SessionFor(options));
         if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
         if (!options.script.empty()) return RunScript(session, options.script);
-        const int start = StartScene(session, options);
-        if (options.autoplay && options.headless) return RunAutoplay(session, options, start);
+        if (options.autoplay && options.headless) return RunAutoplay(session, options);
         if (!options.headless) {
-            int rc = RunWindowGame(session, options, start);
+            int rc = RunWindowGame(session, options);
             if (rc >= 0) return rc;
             // No display: the built-in driver shows the game working instead.
             AppOptions pilot = options;
             pilot.autoplay = true;
-            return RunAutoplay(session, pilot, StartScene(session, pilot));
+            return RunAutoplay(session, pilot);
         }
-        return RunFrames(session, start, options.frames >= 0 ? options.frames : 600);
+        return RunFrames(session, options, options.frames >= 0 ? options.frames : 600);
     } catch (const std::exception& e) {
         // Bad content is reported in one line naming the file and the field, never a crash.
         std::fprintf(stderr, "bus-sim: %s\n", e.what());

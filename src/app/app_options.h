@@ -18,6 +18,7 @@ struct AppOptions {
     bool autoplay = false;    // --autoplay
     int level = -1;           // --level N
     int levels = 1;           // --levels K
+    bool holdThrottle = false;  // --hold-throttle: in the window, throttle held at half, wheel straight
     std::uint64_t seed = 0x5eed;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/app_options.h"
 #include "app/autopilot/autopilot.h"
+#include "app/enter_game.h"
 #include "app/game_session.h"
 #include "level/bus_setting.h"
 #include "scenes/level_geometry.h"
@@ -38,12 +39,9 @@ bool PlayOneLevel(Engine& engine, Autopilot& pilot, double maxSeconds) {
     return false;
 }
 
-int RunAutoplay(GameSession& session, const AppOptions& options, int startScene) {
+int RunAutoplay(GameSession& session, const AppOptions& options) {
     Engine& engine = session.engine();
-    if (!session.Start(startScene)) {
-        std::fprintf(stderr, "bus-sim: %s\n", engine.scenes().lastError().c_str());
-        return 1;
-    }
+    if (!EnterGame(session, options)) return 1;
     Autopilot* pilot = AddAutopilot(engine);
     int played = 0;
     for (; played < options.levels; ++played) {

@@ -16,6 +16,7 @@ Autopilot* AddAutopilot(Engine& engine);
 // call. Between frames the engine advances 1/60 s. True when the level completed.
 bool PlayOneLevel(Engine& engine, Autopilot& pilot, double maxSeconds);
 
-int RunAutoplay(GameSession& session, const AppOptions& options, int startScene);
+// Reaches the level through the menu (see EnterGame), then plays --levels levels.
+int RunAutoplay(GameSession& session, const AppOptions& options);
 
 }  // namespace bus

@@ -24,7 +24,7 @@ void PlayerControls::Apply(const sdl::DriverInput& in) {
     BusSetting* bs = engine_.FindFirstActive<BusSetting>();
     if (!bs) return;
     if (VehicleController* vc = bs->controllerV3) {
-        if (!vc->externalController) {
+        if (driveBus && !vc->externalController) {
             vc->throttleInput = in.throttle;
             vc->brakeInput = in.brake;
             vc->steerInput = in.steer;

@@ -17,7 +17,7 @@ public:
 
     void Apply(const sdl::DriverInput& input);
     void ApplyClicks(const std::vector<sdl::CanvasClick>& clicks);
-    bool helpShown = false;
+    bool driveBus = true;  // false while the built-in driver has the pedals and the wheel
 
 private:
     // Calls a level-controller operation by its name, so a key does what its button does.

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/autoplay_run.h"
 #include "app/city_from_level.h"
+#include "app/enter_game.h"
 #include "app/game_session.h"
 #include "app/player_controls.h"
 #include "level/bus_setting.h"
@@ -36,7 +38,7 @@ sdl::FrameView ViewOf(Engine& engine) {
 
 }  // namespace
 
-int RunWindowGame(GameSession& session, const AppOptions& options, int startScene) {
+int RunWindowGame(GameSession& session, const AppOptions& options) {
     sdl::SdlFrontend frontend;
     sdl::FrontendOptions fo;
     fo.contentDir = options.contentDir.empty() ? BUS_SIM_CONTENT_DIR : options.contentDir;
@@ -47,12 +49,12 @@ int RunWindowGame(GameSession& session, const AppOptions& options, int startScen
     if (!frontend.soundError().empty()) std::printf("bus-sim: no sound (%s)\n", frontend.soundError().c_str());
     Engine& engine = session.engine();
     engine.system().launchBrowser = true;
-    if (!session.Start(startScene)) {
-        std::fprintf(stderr, "bus-sim: %s\n", engine.scenes().lastError().c_str());
-        return 1;
-    }
+    if (!EnterGame(session, options)) return 1;
+    // --autoplay in the window: watch the built-in driver play; keys still work the buttons.
+    if (options.autoplay) AddAutopilot(engine);
 
     PlayerControls controls(engine);
+    controls.driveBus = !options.autoplay;
     sdl::DriverInput input;
     std::vector<sdl::CanvasClick> clicks;
     clicks.reserve(16);
@@ -62,6 +64,12 @@ int RunWindowGame(GameSession& session, const AppOptions& options, int startScen
     while (!engine.system().quitRequested()) {
         frontend.HandleEvents(input, clicks);
         if (input.quit) break;
+        if (options.holdThrottle) {
+            // A stand-in driver for tests and screenshots: pedal at half, wheel straight.
+            input.throttle = 0.5f;
+            input.brake = 0;
+            input.steer = 0;
+        }
         controls.ApplyClicks(clicks);
         controls.Apply(input);
         engine.Frame(dt);

@@ -6,7 +6,8 @@ namespace bus {
 class GameSession;
 struct AppOptions;
 
-// Returns the exit code, or -1 when no window could be opened (the caller then plays headless).
-int RunWindowGame(GameSession& session, const AppOptions& options, int startScene);
+// Enters the game as EnterGame does, once the window is open. Returns the exit code, or -1 when
+// no window could be opened (the caller then plays headless).
+int RunWindowGame(GameSession& session, const AppOptions& options);
 
 }  // namespace bus

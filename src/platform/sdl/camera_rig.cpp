@@ -10,6 +10,10 @@ namespace bus::sdl {
 
 namespace {
 
+// Share of the canvas height where the chase view keeps the bus's middle: a long bus still ends
+// above the dashboard panel, which starts at 596 of 720.
+constexpr float kChaseBusAt = 0.69f;
+
 float Ease(float current, float goal, float rate, float dt) {
     return current + (goal - current) * (1.0f - std::exp(-rate * dt));
 }
@@ -41,8 +45,11 @@ CameraRig::Framing CameraRig::FramingFor(WorldView view, float length, float wid
         case WorldView::Door: return {21.0f, length / 2 - 3.0f, width / 2 + 1.6f, 0.5f, true};
         case WorldView::Chase: break;
     }
-    // Farther out and more road ahead as the bus speeds up.
-    return {10.0f - 3.0f * fast, 9 + 14 * fast, 0, 0.6f, true};
+    // Farther out and more road ahead as the bus speeds up. The bus itself stays at one height
+    // on the screen, above the dashboard panel along the bottom, however far ahead the view looks.
+    const float zoom = 10.0f - 3.0f * fast;
+    const float ahead = 9 + 14 * fast;
+    return {zoom, ahead, 0, kChaseBusAt - ahead * zoom / kCanvasHeight, true};
 }
 
 void CameraRig::LookAt(float x, float z, float headingDeg, float zoom, UiRect vp) {

@@ -13,6 +13,7 @@
 #include "platform/sdl/vehicle_painter.h"
 #include "platform/ui/image.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/world/path_follower.h"
 
 namespace bus::sdl {
 
@@ -79,6 +80,17 @@ bool BarrierRaised(const GameObject& o) {
            NameHasWord(name, "raise");
 }
 
+constexpr char kBusTag[] = "Bus";
+
+// A bus's own parts: below a bus in the hierarchy, or a collider on a bus's body.
+bool PartOfBus(const GameObject& o, const Rigidbody* body) {
+    if (o.tag == kBusTag) return false;
+    if (body && &body->gameObject() != &o && body->gameObject().tag == kBusTag) return true;
+    for (const GameObject* g = o.parent(); g; g = g->parent())
+        if (g->tag == kBusTag) return true;
+    return false;
+}
+
 constexpr SDL_Color kCarPaints[] = {{196, 52, 48, 255},  {46, 92, 168, 255},  {228, 228, 224, 255},
                                     {40, 42, 46, 255},   {150, 156, 162, 255}, {32, 120, 86, 255},
                                     {214, 150, 40, 255}, {110, 60, 140, 255}};
@@ -111,8 +123,11 @@ void ColliderLayer::Refresh(const Engine& engine) {
         e.collider = o->GetComponent<Collider>();
         e.vehicle = o->GetComponent<VehicleController>();
         e.body = e.collider ? e.collider->attachedRigidbody() : o->GetComponent<Rigidbody>();
+        e.walker = o->GetComponent<PathFollower>();
         const bool dynamic = e.body && e.body->type == BodyType::Dynamic;
-        e.style = looks_.Classify(*o, e.collider != nullptr, e.collider && e.collider->isTrigger, dynamic);
+        if (PartOfBus(*o, e.body)) e.style = {};
+        else if (e.walker) e.style = {Look::Person, {90, 150, 220, 255}, IconKind::None};
+        else e.style = looks_.Classify(*o, e.collider != nullptr, e.collider && e.collider->isTrigger, dynamic);
         e.seed = Hash(HashName(o->name) + static_cast<std::uint32_t>(i));
     }
 }
@@ -201,7 +216,13 @@ void ColliderLayer::DrawEntry(WorldDrawContext& ctx, const Entry& e) {
         case Look::Signal: PropPainter::Signal(pc, at, LitLamp(o)); break;
         case Look::TollPlaza: PropPainter::TollPlaza(pc, at, w, l, s.colour); break;
         case Look::Barrier: PropPainter::Barrier(pc, at, e.collider ? w : 6.0f, BarrierRaised(o)); break;
-        case Look::Person: PropPainter::Person(pc, at, kCarPaints[e.seed % 8]); break;
+        case Look::Person: {
+            // A walker steps while it walks; anyone else stands still.
+            const bool walking = e.walker && e.walker->walking() && e.walker->isActiveAndEnabled();
+            const float phase = static_cast<float>(std::fmod(ctx.time * 1.8 + (e.seed % 100) * 0.01, 1.0));
+            PropPainter::Person(pc, at, kCarPaints[e.seed % 8], walking ? phase : -1.0f);
+            break;
+        }
         case Look::StreetLight: PropPainter::StreetLight(pc, at); break;
     }
 }

@@ -12,6 +12,7 @@ namespace bus {
 class Collider;
 class GameObject;
 class Image;
+class PathFollower;
 class Rigidbody;
 class VehicleController;
 }  // namespace bus
@@ -21,6 +22,11 @@ namespace bus::sdl {
 // Objects are classified once, when first seen at a place in the engine's object list, and
 // again only when another object takes that place (scene loads, destroys), so a steady frame
 // matches no names. Vehicles are drawn after everything on the ground, the bus last.
+//
+// Two things come before the look table: anything that belongs to a bus (a collider on the
+// bus's body, such as a mirror, or any object below the bus in the hierarchy) is drawn by the
+// bus picture itself, never on its own; and a walker (an object with a PathFollower) is a person
+// whatever its name.
 class ColliderLayer : public WorldLayer {
 public:
     explicit ColliderLayer(IconPainter* icons = nullptr) : icons_(icons), looks_(LookTable::Defaults()) {}
@@ -39,6 +45,7 @@ private:
         const Collider* collider = nullptr;
         const Rigidbody* body = nullptr;
         const VehicleController* vehicle = nullptr;
+        const PathFollower* walker = nullptr;
         LookStyle style;
         std::uint32_t seed = 0;
     };

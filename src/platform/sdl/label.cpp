@@ -1,5 +1,6 @@
 #include "platform/sdl/label.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bus::sdl {
@@ -22,6 +23,12 @@ Point2 Label::Draw(Painter& painter, TextRenderer& text, std::string_view utf8, 
     const float y = style.middle ? rect.y + (rect.h - h) / 2 : rect.y;
     // Whole window pixels keep the glyphs from being resampled.
     const SDL_FRect dst{std::round(x * scale) / scale, std::round(y * scale) / scale, w, h};
+    if (style.shadow) {
+        // The same texture tinted black: the glyphs' own coverage makes the shadow.
+        const float step = std::max(1.0f, std::round(scale)) / scale;
+        const SDL_FRect under{dst.x + step, dst.y + step, w, h};
+        painter.Texture(r.texture, under, {0, 0, 0, static_cast<Uint8>(style.colour.a * 0.6f)});
+    }
     painter.Texture(r.texture, dst, {255, 255, 255, style.colour.a});
     return {w, h};
 }

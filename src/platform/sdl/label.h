@@ -18,6 +18,7 @@ struct LabelStyle {
     TextAlign align = TextAlign::Centre;
     bool wrap = true;
     bool middle = true;  // centred vertically; false: from the top
+    bool shadow = false;  // a soft dark copy one pixel down and right, for text over the world
 };
 
 class Label {

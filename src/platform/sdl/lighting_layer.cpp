@@ -6,6 +6,7 @@
 #include "platform/anim/light.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
+#include "platform/sdl/placed.h"
 #include "platform/sdl/sdl_color.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -63,6 +64,19 @@ void LightingLayer::AddLights(WorldDrawContext& ctx, float strength) {
                    light->range * cam.zoom() * 0.8f, tint(light->color, light->intensity, 0.75f), {0, 0, 0, 255});
             p.Glow(at, std::max(1.2f * cam.zoom(), 4.0f), tint(light->color, light->intensity, 1.0f), {0, 0, 0, 255});
         }
+    }
+    // The driven bus's cabin lights show through its windows and roof lights, so the player
+    // never loses the bus in the dark, lamps on or not.
+    if (const GameObject* bus = ctx.frame.cameraTarget; bus && bus->activeInHierarchy()) {
+        float length = 12, width = 2.55f;
+        if (const Collider* c = bus->GetComponent<Collider>(); c && c->shape == ColliderShape::Box) {
+            length = c->size.z;
+            width = c->size.x;
+        }
+        const Vec3 pos = bus->position();
+        const Placed at = Placed::At(cam, pos.x, pos.z, bus->heading());
+        at.RoundBox(p, -width / 2 - 0.15f, -length / 2 - 0.15f, width / 2 + 0.15f, length / 2 + 0.15f, 0.5f,
+                    tint({1.0f, 0.93f, 0.78f, 1}, 1, 0.55f));
     }
     vehicles_.clear();
     ctx.engine.FindAll<VehicleController>(vehicles_);

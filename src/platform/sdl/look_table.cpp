@@ -75,9 +75,12 @@ LookTable LookTable::Defaults() {
     add("", "secondcity", Look::Hidden, {});
     add("", "streetlight", Look::StreetLight, {255, 214, 150, 255}, IconKind::None, true);
     add("", "lamp", Look::StreetLight, {255, 214, 150, 255}, IconKind::None, true);
+    add("", "walker", Look::Person, {90, 150, 220, 255}, IconKind::None, true);
     add("", "passenger", Look::Person, {90, 150, 220, 255}, IconKind::None, true);
     add("", "pessenger", Look::Person, {90, 150, 220, 255}, IconKind::None, true);
     add("", "character", Look::Person, {90, 150, 220, 255}, IconKind::None, true);
+    // A stop's group of waiting people is a place, not someone standing there.
+    add("", "waitingpassengers", Look::Hidden, {}, IconKind::None, true);
     add("", "barrier", Look::Barrier, {220, 40, 40, 255}, IconKind::None, true);
     add("", "toll", Look::TollPlaza, {120, 160, 220, 255});
     add("", "toot", Look::TollPlaza, {120, 160, 220, 255});

@@ -159,11 +159,29 @@ void PropPainter::Barrier(PropContext& c, const Placed& at, float w, bool raised
     at.Disc(c.p, -len / 2, 0, 0.4f, kDark);
 }
 
-void PropPainter::Person(PropContext& c, const Placed& at, SDL_Color shirt) {
-    const float u = std::max(at.pxPerMetre, 3.0f);
-    c.p.Circle(at.P(0.08f, -0.08f), 0.4f * u, {0, 0, 0, 70});
-    c.p.Circle(at.c, 0.32f * u, shirt);
-    c.p.Circle(at.c, 0.16f * u, {80, 58, 44, 255});
+void PropPainter::Person(PropContext& c, const Placed& at, SDL_Color shirt, float stepPhase) {
+    // Drawn a little larger than life (shoulders 0.6 m) so a queue reads as people, not dots, at
+    // the chase view's zoom; below 5 px a metre the size is held on the screen instead.
+    Placed me = at;
+    const float grow = std::max(1.0f, 5.0f / std::max(at.pxPerMetre, 0.1f));
+    me.ex = at.ex * grow;
+    me.ez = at.ez * grow;
+    me.pxPerMetre = at.pxPerMetre * grow;
+    const float swing = stepPhase < 0 ? 0.0f : 0.16f * std::sin(stepPhase * 6.2831853f);
+    constexpr SDL_Color kShoe{40, 36, 34, 255};
+    constexpr SDL_Color kSkin{226, 182, 150, 255};
+    constexpr SDL_Color kHair{70, 50, 38, 255};
+    me.Disc(c.p, 0.1f, -0.1f, 0.36f, {0, 0, 0, 70});
+    // Feet show below the body only while they step, one ahead of the other.
+    if (stepPhase >= 0) {
+        me.Disc(c.p, -0.12f, swing, 0.08f, kShoe);
+        me.Disc(c.p, 0.12f, -swing, 0.08f, kShoe);
+    }
+    me.Disc(c.p, -0.3f, -swing * 0.6f, 0.09f, Darken(shirt, 0.2f));  // arms swing against the feet
+    me.Disc(c.p, 0.3f, swing * 0.6f, 0.09f, Darken(shirt, 0.2f));
+    me.RoundBox(c.p, -0.3f, -0.13f, 0.3f, 0.13f, 0.12f, shirt);
+    me.Disc(c.p, 0, 0.02f, 0.13f, kSkin);
+    me.Disc(c.p, 0, -0.02f, 0.12f, kHair);  // hair on the back of the head: it faces forward
 }
 
 void PropPainter::StreetLight(PropContext& c, const Placed& at) {

@@ -35,7 +35,9 @@ public:
     static void Signal(PropContext& c, const Placed& at, SignalLamp lit);
     static void TollPlaza(PropContext& c, const Placed& at, float w, float l, SDL_Color colour);
     static void Barrier(PropContext& c, const Placed& at, float w, bool raised);
-    static void Person(PropContext& c, const Placed& at, SDL_Color shirt);
+    // Seen from above, facing its heading: shoulders, arms, head. stepPhase 0..1 swings the
+    // feet and arms of someone walking; below 0 it stands.
+    static void Person(PropContext& c, const Placed& at, SDL_Color shirt, float stepPhase = -1);
     static void StreetLight(PropContext& c, const Placed& at);
     static void Zone(PropContext& c, const Placed& at, float w, float l, SDL_Color colour);
     static void Solid(PropContext& c, const Placed& at, float w, float l, SDL_Color colour);

@@ -160,6 +160,9 @@ void UiRenderer::DrawText(const Text& text, Painter& p) {
     ls.colour = ToSdl(text.color);
     ls.align = ToSdlAlign(text.alignment);
     ls.wrap = text.wrap;
+    // HUD labels lie over the moving world as often as over their panels: a shadow keeps them
+    // readable on a light roof too.
+    ls.shadow = true;
     if (const Button* b = OwningButton(text); b && !b->CanReact()) ls.colour = WithAlpha(ls.colour, style::kDisabledAlpha);
     Label::Draw(p, text_, text.text, text.rect, ls, scale_);
 }

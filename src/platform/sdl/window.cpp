@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/ui/ui_rect.h"
 
@@ -14,10 +15,65 @@ bool SoftwareRendererForced() {
     return v && *v && std::strcmp(v, "0") != 0;
 }
 
+namespace {
+
+bool Set(const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+}
+
+// SDL_VIDEODRIVER names the driver outright (tests ask for "dummy"); we then take what it gives.
+bool DriverRequested() { return Set("SDL_VIDEODRIVER"); }
+
+// When no display works SDL falls back to drivers whose windows nobody sees: the game would
+// play on there, invisible and with no way to stop it but a kill.
+bool Invisible(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// On Linux a window needs an X server, a Wayland compositor or the console's DRM device. Only
+// the ones the environment points at are tried, which also keeps the Wayland probe from
+// printing its complaint about XDG_RUNTIME_DIR when there is no display at all.
+void OnlyRealDisplays() {
+#ifdef __linux__
+    if (DriverRequested()) return;
+    std::string drivers;
+    if (Set("DISPLAY")) drivers += "x11,";
+    if (Set("WAYLAND_DISPLAY")) drivers += "wayland,";
+    drivers += "kmsdrm";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+#endif
+}
+
+std::string NoDisplayReason() {
+#ifdef __linux__
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+#endif
+    return std::string("no display: ") + SDL_GetError();
+}
+
+// Starts SDL's video on a display someone can see; false with the reason otherwise.
+bool StartVideo(std::string& error) {
+    OnlyRealDisplays();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = DriverRequested() ? std::string("cannot start video: ") + SDL_GetError() : NoDisplayReason();
+        return false;
+    }
+    if (!DriverRequested() && Invisible(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display: only SDL's invisible video driver could start";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Window::Available(std::string* error) {
     const bool wasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!wasUp && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = SDL_GetError();
+    std::string why;
+    if (!wasUp && !StartVideo(why)) {
+        if (error) *error = why;
         return false;
     }
     const bool any = SDL_GetNumVideoDisplays() > 0;
@@ -30,10 +86,7 @@ Window::~Window() { Close(); }
 
 bool Window::Open(const WindowOptions& options) {
     Close();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error_ = std::string("cannot start video: ") + SDL_GetError();
-        return false;
-    }
+    if (!StartVideo(error_)) return false;
     videoStarted_ = true;
     // Canvas textures (labels, sprites) are drawn scaled: smooth them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

@@ -1,6 +1,7 @@
 #include "platform/sdl/world_renderer.h"
 
 #include "platform/core/engine.h"
+#include "platform/sdl/garage_view.h"
 
 namespace bus::sdl {
 
@@ -31,6 +32,12 @@ void WorldRenderer::AddLayerAt(std::unique_ptr<WorldLayer> layer, std::size_t po
 
 void WorldRenderer::Draw(const Engine& engine, const FrameView& frame, Painter& painter, float outputScale,
                          float dt) {
+    // The pause screen is the garage: its bus on show takes the place of the road.
+    if (const GarageBus garage = GarageView::Shown(engine); garage.display) {
+        GarageView::Draw(painter, garage, engine.time().realTime);
+        painter.Flush();
+        return;
+    }
     const UiRect viewport = UiRect::FullCanvas();
     const WorldView view = frame.doorOpen ? WorldView::Door : frame.view;
     rig_.Update(frame.cameraTarget, view, dt, viewport);

@@ -1,6 +1,7 @@
 // Draws the top-down world: a camera following the frame's target in the chosen view, and a
 // list of world layers drawn in order (the city, the route, the scene's objects, night, rain,
-// and whatever the game adds).
+// and whatever the game adds). While the pause screen shows the garage, the garage's bus on
+// display is drawn instead (see GarageView).
 #pragma once
 #include <memory>
 #include <vector>

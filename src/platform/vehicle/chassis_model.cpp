@@ -37,10 +37,11 @@ ChassisForces SolveChassis(const ChassisFigures& f, const ChassisState& s, const
     float fwdCap = std::max(0.0f, c.speedCap);
     float revCap = std::max(0.0f, c.reverseCap);
     if (u >= 0) {
-        if (drive > 0) drive = std::min(drive, std::max(0.0f, DriveToReach(fwdCap, drag + rollingGuess, u, m, c.dt)));
+        // A cap of zero is no drive at all, not a drive that just balances the rolling losses.
+        if (drive > 0) drive = fwdCap <= 0 ? 0 : std::min(drive, std::max(0.0f, DriveToReach(fwdCap, drag + rollingGuess, u, m, c.dt)));
         if (u > fwdCap) capBrake = std::min((u - fwdCap) * m / c.dt, m * f.capDecel);
     } else {
-        if (drive < 0) drive = std::max(drive, std::min(0.0f, DriveToReach(-revCap, drag + rollingGuess, u, m, c.dt)));
+        if (drive < 0) drive = revCap <= 0 ? 0 : std::max(drive, std::min(0.0f, DriveToReach(-revCap, drag + rollingGuess, u, m, c.dt)));
         if (-u > revCap) capBrake = std::min((-u - revCap) * m / c.dt, m * f.capDecel);
     }
 

@@ -46,7 +46,9 @@ AxleOutput SolveAxle(const AxleInput& in) {
     float lon;
     if (std::fabs(in.longSpeed) < kStandstill) {
         if (resist >= std::fabs(in.drive))
-            lon = StopForce(in.longSpeed, in.massShare, in.dt);  // the brakes hold it
+            // The brakes hold it, but no harder than they grip: an undriven axle that only rolls
+            // must not anchor the bus the other axle pushes.
+            lon = std::clamp(StopForce(in.longSpeed, in.massShare, in.dt), -resist, resist);
         else
             lon = in.drive - Sign(in.drive) * resist;
     } else {

@@ -191,3 +191,16 @@ TEST_F(VehicleDrivingTest, StabilityControlDampsTheYawAfterASwerve) {
 
 }  // namespace
 }  // namespace bus::test
+
+namespace bus::test {
+namespace {
+
+// A gentle throttle from rest moves the bus: an undriven axle only rolls, it does not anchor.
+TEST_F(VehicleDrivingTest, HalfThrottlePullsAwayFromRest) {
+    vc->throttleInput = 0.5f;
+    Advance(5);
+    EXPECT_GT(vc->speedKmh, 10.0f);
+}
+
+}  // namespace
+}  // namespace bus::test
