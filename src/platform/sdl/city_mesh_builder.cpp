@@ -1,4 +1,5 @@
 #include "platform/sdl/city_mesh_builder.h"
+#include "platform/sdl/name_and_hash.h"
 
 #include <algorithm>
 #include <array>
@@ -97,15 +98,6 @@ void AddZebra(WorldMesh& out, const Segment& s, float t0, float t1, float roadWi
     const float half = roadWidth / 2 - 0.4f;
     for (float o = -half + 0.3f; o <= half - 0.3f; o += 1.2f)
         out.AddStrip(s.At(t0, o), s.At(t1, o), 0.6f, city::kZebra);
-}
-
-std::uint32_t Hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
 }
 
 std::uint32_t HashOf(float x, float z) {

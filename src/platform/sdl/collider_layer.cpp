@@ -1,4 +1,5 @@
 #include "platform/sdl/collider_layer.h"
+#include "platform/sdl/name_and_hash.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,15 +20,6 @@ namespace bus::sdl {
 
 namespace {
 
-std::uint32_t Hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
 std::uint32_t HashName(const std::string& s) {
     std::uint32_t h = 2166136261U;
     for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619U;
@@ -46,17 +38,6 @@ std::string_view NumberIn(const GameObject& o) {
         if (g != &o) break;
     }
     return {};
-}
-
-bool NameHasWord(std::string_view name, std::string_view word) {
-    if (word.size() > name.size()) return false;
-    for (std::size_t i = 0; i + word.size() <= name.size(); ++i) {
-        bool same = true;
-        for (std::size_t k = 0; k < word.size() && same; ++k)
-            same = std::tolower(static_cast<unsigned char>(name[i + k])) == word[k];
-        if (same) return true;
-    }
-    return false;
 }
 
 // A signal's lit lamp: an active child named for its colour, else red while a red-light volume

@@ -1,4 +1,5 @@
 #include "platform/sdl/icon_painter.h"
+#include "platform/sdl/name_and_hash.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,26 +21,6 @@ struct Grid {
     Point2 P(float x, float y) const { return {o.x + x * u, o.y + y * u}; }
     float L(float v) const { return v * u; }
 };
-
-bool ContainsWord(std::string_view name, std::string_view word) {
-    if (word.size() > name.size()) return false;
-    for (std::size_t i = 0; i + word.size() <= name.size(); ++i) {
-        bool same = true;
-        for (std::size_t k = 0; k < word.size() && same; ++k)
-            same = std::tolower(static_cast<unsigned char>(name[i + k])) == word[k];
-        if (same) return true;
-    }
-    return false;
-}
-
-std::uint32_t Hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
 
 }  // namespace
 
@@ -266,7 +247,7 @@ void IconPainter::DrawKind(Painter& p, IconKind kind, const UiRect& r, SDL_Color
 
 bool IconPainter::DrawOverlayPattern(Painter& p, std::string_view name, const UiRect& r, SDL_Color tint,
                                      float opacity) {
-    if (!ContainsWord(name, "rain") && !ContainsWord(name, "drop")) return false;
+    if (!NameHasWord(name, "rain") && !NameHasWord(name, "drop")) return false;
     // Fixed drop positions from a hash, so the pattern stays put and grows as the opacity
     // does: each drop has its own threshold and shows once the opacity passes it.
     constexpr int kDrops = 140;

@@ -1,21 +1,11 @@
 #include "platform/sdl/rain_layer.h"
+#include "platform/sdl/name_and_hash.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace bus::sdl {
-
-namespace {
-std::uint32_t Hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-}  // namespace
 
 void RainLayer::Draw(WorldDrawContext& ctx) {
     const float rain = std::clamp(ctx.frame.rain, 0.0f, 1.0f);

@@ -1,4 +1,5 @@
 #include "platform/sdl/synth_voice.h"
+#include "platform/sdl/name_and_hash.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,17 +10,6 @@ namespace bus::sdl {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-
-bool Has(std::string_view name, std::string_view word) {
-    if (word.size() > name.size()) return false;
-    for (std::size_t i = 0; i + word.size() <= name.size(); ++i) {
-        bool same = true;
-        for (std::size_t k = 0; k < word.size() && same; ++k)
-            same = std::tolower(static_cast<unsigned char>(name[i + k])) == word[k];
-        if (same) return true;
-    }
-    return false;
-}
 
 float Noise(std::uint32_t& s) {  // xorshift32 in -1..1
     s ^= s << 13;
@@ -35,13 +25,13 @@ float Attack(float t, float seconds) { return t < seconds ? t / seconds : 1.0f; 
 }  // namespace
 
 SoundKind SoundKindForClip(std::string_view n) {
-    if (Has(n, "horn")) return SoundKind::Horn;
-    if (Has(n, "door")) return SoundKind::Door;
-    if (Has(n, "crash") || Has(n, "collision") || Has(n, "impact") || Has(n, "hit") || Has(n, "bump"))
+    if (NameHasWord(n, "horn")) return SoundKind::Horn;
+    if (NameHasWord(n, "door")) return SoundKind::Door;
+    if (NameHasWord(n, "crash") || NameHasWord(n, "collision") || NameHasWord(n, "impact") || NameHasWord(n, "hit") || NameHasWord(n, "bump"))
         return SoundKind::Crash;
-    if (Has(n, "tick") || Has(n, "indicator") || Has(n, "blink") || Has(n, "click")) return SoundKind::Tick;
-    if (Has(n, "engine") || Has(n, "motor")) return SoundKind::Engine;
-    if (Has(n, "chime") || Has(n, "message") || Has(n, "msg") || Has(n, "notif") || Has(n, "alert") || Has(n, "bell"))
+    if (NameHasWord(n, "tick") || NameHasWord(n, "indicator") || NameHasWord(n, "blink") || NameHasWord(n, "click")) return SoundKind::Tick;
+    if (NameHasWord(n, "engine") || NameHasWord(n, "motor")) return SoundKind::Engine;
+    if (NameHasWord(n, "chime") || NameHasWord(n, "message") || NameHasWord(n, "msg") || NameHasWord(n, "notif") || NameHasWord(n, "alert") || NameHasWord(n, "bell"))
         return SoundKind::Chime;
     return SoundKind::Blip;
 }
