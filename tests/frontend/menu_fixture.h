@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_scene_fixture.h"
 #include "frontend/main_menu.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
@@ -22,34 +22,9 @@
 
 namespace bus::test {
 
-inline const ContentSet& MenuContent() {
-    static const ContentSet content = LoadContent();
-    return content;
-}
-
-class MenuScene : public EngineTest {
+class MenuScene : public GameSceneTest {
 protected:
-    std::unique_ptr<KeyValueStore> save = KeyValueStore::InMemory();
-    PhysicsWorld world{engine};  // after the engine, so it goes first
-    const ContentSet& content = MenuContent();
-
-    MenuScene() {
-        BusSetting::ResetShared();
-        BusSettingHelper::ResetShared();
-        DropPoint::ResetShared();
-        VehicleSceneManager::Reset();
-        VehicleInputSettings::Reset();
-        VehicleController::ResetRules();
-        engine.system().memoryOverrideMb = 8192;
-        engine.store = save.get();
-        RegisterComponentClasses();
-        RegisterScenes(engine, content);
-    }
-    ~MenuScene() override {
-        engine.DestroyAllObjects();
-        engine.store = nullptr;
-        VehicleSceneManager::Reset();
-    }
+    MenuScene() { engine.system().memoryOverrideMb = 8192; }
 
     // A save that has been through the first run, so a test writes only what it is about.
     void SetUpSave() { save->WriteString("FirstTimePlay", "true"); }

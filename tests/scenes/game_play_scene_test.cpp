@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "common/game_scene_fixture.h"
 #include "economy/bus_selection.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
@@ -52,35 +52,9 @@
 namespace bus::test {
 namespace {
 
-const ContentSet& ShippedContent() {
-    static const ContentSet content = LoadContent();
-    return content;
-}
-
 // An engine with a physics world, an in-memory save and the game's scene list.
-class SceneFixture : public EngineTest {
+class SceneFixture : public GameSceneTest {
 protected:
-    std::unique_ptr<KeyValueStore> save = KeyValueStore::InMemory();
-    PhysicsWorld world{engine};  // after the engine, so it goes first
-    const ContentSet& content = ShippedContent();
-
-    SceneFixture() {
-        BusSetting::ResetShared();
-        BusSettingHelper::ResetShared();
-        DropPoint::ResetShared();
-        VehicleSceneManager::Reset();
-        VehicleInputSettings::Reset();
-        VehicleController::ResetRules();
-        engine.store = save.get();
-        RegisterComponentClasses();
-        RegisterScenes(engine, content);
-    }
-    ~SceneFixture() override {
-        engine.DestroyAllObjects();
-        engine.store = nullptr;
-        VehicleSceneManager::Reset();
-    }
-
     void Load(const char* scene) {
         ASSERT_TRUE(engine.scenes().LoadNow(engine.scenes().IndexOf(scene))) << engine.scenes().lastError();
     }
