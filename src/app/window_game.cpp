@@ -10,6 +10,10 @@
 #include "app/game_session.h"
 #include "app/player_controls.h"
 #include "level/bus_setting.h"
+#include "level/drop_point.h"
+#include "level/parking.h"
+#include "level/pick_up_point.h"
+#include "platform/physics/collider.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/sdl/sdl_frontend.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -33,6 +37,16 @@ sdl::FrameView ViewOf(Engine& engine) {
     v.showMinimap = bs->Maps ? bs->Maps->activeInHierarchy() : true;
     v.minimap = engine.FindFirstActive<Minimap>();
     v.route = engine.FindFirstActive<LineRenderer>();
+    // The next place the level asks the bus to go: the pick-up stop, the drop stop, the parking.
+    const Component* next = nullptr;
+    if (auto* pick = engine.FindFirstActive<PickUpPoint>(); pick && !pick->isPark) next = pick;
+    else if (auto* drop = engine.FindFirstActive<DropPoint>(); drop && !DropPoint::isPark) next = drop;
+    else if (auto* park = engine.FindFirstActive<Parking>(); park && !park->isComplete) next = park;
+    if (next) {
+        const Collider* c = next->gameObject().GetComponent<Collider>();
+        v.hasMarker = true;
+        v.marker = c ? c->worldCenter() : next->gameObject().position();
+    }
     return v;
 }
 
