@@ -7,6 +7,7 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "state/message_catalogue.h"
 #include "platform/sdl/text/text_renderer.h"
 
 namespace {
@@ -14,19 +15,7 @@ namespace {
 using namespace bus::sdl;
 
 // The speed-camera fine in the eleven languages.
-const char* const kLines[11] = {
-    "  OVER SPEED. FINE $100",
-    "Oor spoed. Boete van $ 100 opgespoor",
-    "超速。 检测到罚款 100 美元",
-    "Over Speed. Pino $ 100 Nakita",
-    "Au-dessus de la vitesse. Amende 100\u00A0$ détectée",
-    "Über Geschwindigkeit. Geldstrafe $100 erkannt",
-    "ओवर स्पीड। ठीक $100 का पता चला",
-    "오버 스피드. 벌금 $100",
-    "Превышение скорости. Штраф $ 100",
-    "Sobre velocidad. Multa $ 100",
-    "Aşırı Hız. 100$ iyi",
-};
+const auto& kLines = bus::messages::kOverSpeedFine.text;  // in the order of LanguageId
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr int kSizePx = 28;
 
@@ -77,13 +66,13 @@ void BM_TextRenderHit(benchmark::State& state) {
         state.SkipWithError(canvas.error.c_str());
         return;
     }
-    for (const char* line : kLines) {
+    for (std::string_view line : kLines) {
         canvas.text->Render(canvas.renderer, line, kSizePx, kWhite, 0, TextAlign::Centre);
     }
     const long before = bench_alloc::count.load();
     const std::uint64_t missesBefore = canvas.text->Misses();
     for (auto _ : state) {
-        for (const char* line : kLines) {
+        for (std::string_view line : kLines) {
             const RenderedText shown =
                 canvas.text->Render(canvas.renderer, line, kSizePx, kWhite, 0, TextAlign::Centre);
             benchmark::DoNotOptimize(shown.texture);

@@ -9,6 +9,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "state/message_catalogue.h"
 #include "platform/sdl/text/font_set.h"
 #include "platform/sdl/text/line_breaker.h"
 #include "platform/sdl/text/run_splitter.h"
@@ -22,19 +23,7 @@ namespace {
 
 // The speed-camera fine in the eleven languages: leading blanks, a no-break space, a danda,
 // and a "$" that Noto Sans Devanagari does not have.
-const char* const kFineTexts[11] = {
-    "  OVER SPEED. FINE $100",
-    "Oor spoed. Boete van $ 100 opgespoor",
-    "超速。 检测到罚款 100 美元",
-    "Over Speed. Pino $ 100 Nakita",
-    "Au-dessus de la vitesse. Amende 100\u00A0$ détectée",
-    "Über Geschwindigkeit. Geldstrafe $100 erkannt",
-    "ओवर स्पीड। ठीक $100 का पता चला",
-    "오버 스피드. 벌금 $100",
-    "Превышение скорости. Штраф $ 100",
-    "Sobre velocidad. Multa $ 100",
-    "Aşırı Hız. 100$ iyi",
-};
+const auto& kFineTexts = messages::kOverSpeedFine.text;  // in the order of LanguageId
 
 std::string Describe(std::string_view text, const std::vector<TextRun>& runs) {
     std::string out;
@@ -312,7 +301,7 @@ InkSpan InkIn(const SDL_Surface& s, int top, int bottom) {
 }
 
 TEST_F(TextRenderTest, EveryLanguageDrawsItsFineMessage) {
-    for (const char* sample : kFineTexts) {
+    for (std::string_view sample : kFineTexts) {
         SurfacePtr surface = Draw(sample);
         ASSERT_NE(surface, nullptr) << sample;
         EXPECT_GT(surface->w, 0) << sample;

@@ -32,6 +32,7 @@
 #include "app/app_options.h"
 #include "app/game_session.h"
 #include "level/bus_setting.h"
+#include "sdl/software_canvas.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -497,18 +498,8 @@ TEST(WindowGameText, EveryCharacterOfTheElevenLanguagesHasAGlyph) {
 // ---------------------------------------------------------------------------------------------
 // What the world renderer makes of the game's objects.
 
-class Canvas {
+class Canvas : public SoftwareCanvas {
 public:
-    Canvas() {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
-    ~Canvas() {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    SDL_Renderer* renderer() const { return renderer_; }
     SDL_Color At(int x, int y) const { return PixelAt(surface_, x, y); }
     // Pixels in the box that are strongly red: a red paint, plain or lightened on the roof.
     int CountRed(SDL_Rect box) const {
@@ -521,9 +512,6 @@ public:
         return n;
     }
 
-private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
 };
 
 // A bus as the scene builds one: tagged "Bus", its body, its mirrors as colliders of their own

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "sdl/software_canvas.h"
 #include "platform/anim/light.h"
 #include "platform/audio/audio_clip_bank.h"
 #include "platform/audio/audio_mixer.h"
@@ -46,20 +47,9 @@
 namespace bus::sdl {
 namespace {
 
-// A 1280x720 surface with SDL's software renderer on it: the canvas, pixel for pixel, with no
-// display and no window.
-class Canvas {
+// The software canvas with the pixel checks these tests make.
+class Canvas : public SoftwareCanvas {
 public:
-    Canvas() {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
-    ~Canvas() {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    SDL_Renderer* renderer() const { return renderer_; }
     void Clear(SDL_Color c) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderClear(renderer_);
@@ -94,9 +84,6 @@ public:
         return b;
     }
 
-private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
 };
 
 bool Near(SDL_Color a, SDL_Color b, int tolerance = 12) {
