@@ -1,6 +1,6 @@
 #include "app/city_from_level.h"
 
-#include "scenes/content/level_data.h"
+#include "content/level_data.h"
 
 namespace bus {
 

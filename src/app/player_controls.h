@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/sdl/canvas_click.h"
-#include "platform/sdl/driver_input.h"
+#include "sdl/input/canvas_click.h"
+#include "sdl/input/driver_input.h"
 
 namespace bus {
 
