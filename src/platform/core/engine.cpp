@@ -5,12 +5,10 @@
 namespace bus {
 
 namespace {
-Engine* gCurrent = nullptr;
 constexpr double kStepEpsilon = 1e-9;
 }  // namespace
 
-Engine::Engine() : previous_(gCurrent) {
-    gCurrent = this;
+Engine::Engine() {
     objects_.reserve(1024);
     pendingCreate_.reserve(1024);
     startQueue_.reserve(256);
@@ -20,10 +18,7 @@ Engine::Engine() : previous_(gCurrent) {
 
 Engine::~Engine() {
     DestroyAllObjects();
-    if (gCurrent == this) gCurrent = previous_;
 }
-
-Engine& Engine::Current() { return *gCurrent; }
 
 void Engine::DestroyAllObjects() {
     scenes_.DiscardStaged();

@@ -73,10 +73,10 @@ void SequenceScheduler::Resume(std::size_t index) {
     }
 }
 
-void SequenceScheduler::Stop(const Component* owner, const OpKey& key) {
+void SequenceScheduler::StopSequences(const Component* owner, const OpKey* key) {
     if (owner->scheduledCount_ == 0) return;
     for (auto& r : records_) {
-        if (r.dead || r.owner != owner || !(r.key == key)) continue;
+        if (r.dead || r.owner != owner || (key && !(r.key == *key))) continue;
         r.dead = true;
         --r.owner->scheduledCount_;
         --live_;
@@ -87,23 +87,20 @@ void SequenceScheduler::Stop(const Component* owner, const OpKey& key) {
     }
 }
 
-void SequenceScheduler::StopAll(const Component* owner) {
+void SequenceScheduler::CancelTimers(const Component* owner, const OpKey* key) {
     if (owner->scheduledCount_ == 0) return;
-    for (auto& r : records_) {
-        if (r.dead || r.owner != owner) continue;
-        r.dead = true;
-        --r.owner->scheduledCount_;
-        --live_;
-        if (!r.running) {
-            r.handle.destroy();
-            r.handle = nullptr;
-        }
-    }
     for (auto& t : timers_) {
-        if (t.dead || t.owner != owner) continue;
+        if (t.dead || t.owner != owner || (key && !(t.key == *key))) continue;
         t.dead = true;
         --t.owner->scheduledCount_;
     }
+}
+
+void SequenceScheduler::Stop(const Component* owner, const OpKey& key) { StopSequences(owner, &key); }
+
+void SequenceScheduler::StopAll(const Component* owner) {
+    StopSequences(owner, nullptr);
+    CancelTimers(owner, nullptr);
 }
 
 bool SequenceScheduler::IsRunning(const Component* owner, const OpKey& key) const {
@@ -126,13 +123,7 @@ void SequenceScheduler::Invoke(Component* owner, const OpKey& key, Thunk thunk, 
     ++owner->scheduledCount_;
 }
 
-void SequenceScheduler::CancelInvoke(const Component* owner, const OpKey& key) {
-    for (auto& t : timers_) {
-        if (t.dead || t.owner != owner || !(t.key == key)) continue;
-        t.dead = true;
-        --t.owner->scheduledCount_;
-    }
-}
+void SequenceScheduler::CancelInvoke(const Component* owner, const OpKey& key) { CancelTimers(owner, &key); }
 
 bool SequenceScheduler::IsInvoking(const Component* owner, const OpKey& key) const {
     for (const auto& t : timers_)

@@ -1,35 +1,23 @@
 // The static city as plain shapes on the ground (metres, world x/z), filled in by the game from
-// its level content: roads as centre lines with a width, buildings and open areas as boxes.
+// its level content: roads as centre lines with a width, buildings and open areas as boxes
+// (GroundBox: turned by heading degrees, sizeX across the heading, sizeZ along it).
 #pragma once
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/ground_geometry.h"
+
 namespace bus::sdl {
-
-struct CityPoint {
-    float x = 0;
-    float z = 0;
-};
-
-// A rectangle turned by heading degrees (0 faces +z, clockwise from above); sizeX runs across
-// the heading, sizeZ along it.
-struct CityBox {
-    float x = 0;
-    float z = 0;
-    float heading = 0;
-    float sizeX = 0;
-    float sizeZ = 0;
-};
 
 struct CityRoad {
     float width = 9;  // metres, kerb to kerb
     int lanes = 2;    // both directions together; an even count gets a centre line
-    std::vector<CityPoint> points;
+    std::vector<GroundPoint> points;
 };
 
 struct CityBuilding {
-    CityBox footprint;
+    GroundBox footprint;
     float height = 10;  // metres: taller ones cast longer shadows
 };
 
@@ -37,7 +25,7 @@ enum class GroundKind { Park, Plaza, Water, Beach, Desert, Construction };
 GroundKind GroundKindFromName(std::string_view kind);  // unknown names are plazas
 
 struct CityArea {
-    CityBox box;
+    GroundBox box;
     GroundKind kind = GroundKind::Park;
 };
 

@@ -19,15 +19,7 @@ constexpr float kDash = 3.0f;       // lane divider dash, metres
 constexpr float kDashPeriod = 9.0f;
 constexpr float kLineWidth = 0.15f;
 
-float DistanceToSegment(CityPoint p, CityPoint a, CityPoint b) {
-    const float dx = b.x - a.x, dz = b.z - a.z;
-    const float len2 = dx * dx + dz * dz;
-    float t = len2 > 0 ? ((p.x - a.x) * dx + (p.z - a.z) * dz) / len2 : 0;
-    t = std::clamp(t, 0.0f, 1.0f);
-    return std::hypot(p.x - (a.x + dx * t), p.z - (a.z + dz * t));
-}
-
-float DistanceToRoad(CityPoint p, const CityRoad& road) {
+float DistanceToRoad(GroundPoint p, const CityRoad& road) {
     float best = 1e30f;
     for (std::size_t i = 0; i + 1 < road.points.size(); ++i)
         best = std::min(best, DistanceToSegment(p, road.points[i], road.points[i + 1]));
@@ -36,7 +28,7 @@ float DistanceToRoad(CityPoint p, const CityRoad& road) {
 }
 
 // Inside another road's asphalt: a junction, where this road's markings stop.
-bool InJunction(CityPoint p, const CityGeometry& city, std::size_t self) {
+bool InJunction(GroundPoint p, const CityGeometry& city, std::size_t self) {
     for (std::size_t r = 0; r < city.roads.size(); ++r) {
         if (r == self) continue;
         if (DistanceToRoad(p, city.roads[r]) < city.roads[r].width / 2 + 0.5f) return true;
@@ -45,12 +37,12 @@ bool InJunction(CityPoint p, const CityGeometry& city, std::size_t self) {
 }
 
 struct Segment {
-    CityPoint a, b;
+    GroundPoint a, b;
     float len, dx, dz, nx, nz;  // unit direction and its left normal
-    CityPoint At(float t, float offset) const { return {a.x + dx * t + nx * offset, a.z + dz * t + nz * offset}; }
+    GroundPoint At(float t, float offset) const { return {a.x + dx * t + nx * offset, a.z + dz * t + nz * offset}; }
 };
 
-Segment MakeSegment(CityPoint a, CityPoint b) {
+Segment MakeSegment(GroundPoint a, GroundPoint b) {
     Segment s{a, b, std::hypot(b.x - a.x, b.z - a.z), 0, 0, 0, 0};
     if (s.len > 1e-4f) {
         s.dx = (b.x - a.x) / s.len;
@@ -106,9 +98,9 @@ std::uint32_t HashOf(float x, float z) {
 }
 
 // Convex hull of up to 8 points (a footprint and its shadow-shifted copy), monotone chain.
-int Hull(CityPoint* pts, int n, CityPoint* out) {
-    std::sort(pts, pts + n, [](CityPoint a, CityPoint b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
-    auto cross = [](CityPoint o, CityPoint a, CityPoint b) {
+int Hull(GroundPoint* pts, int n, GroundPoint* out) {
+    std::sort(pts, pts + n, [](GroundPoint a, GroundPoint b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+    auto cross = [](GroundPoint o, GroundPoint a, GroundPoint b) {
         return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x);
     };
     int k = 0;
@@ -160,7 +152,7 @@ void CityMeshBuilder::AddAreas(const CityGeometry& city, WorldMesh& out) {
         for (const CityArea& area : city.parts[p].areas) {
             const SDL_Color c = AreaColour(area.kind);
             out.AddBox(area.box, Darken(c, 0.18f), part);
-            CityBox inner = area.box;
+            GroundBox inner = area.box;
             inner.sizeX = std::max(inner.sizeX - 2.0f, 0.0f);
             inner.sizeZ = std::max(inner.sizeZ - 2.0f, 0.0f);
             out.AddBox(inner, c, part);
@@ -173,7 +165,7 @@ void CityMeshBuilder::AddAreas(const CityGeometry& city, WorldMesh& out) {
                 const std::uint32_t h = Hash(HashOf(area.box.x, area.box.z) + static_cast<std::uint32_t>(i) * 2654435761U);
                 const float u = ((h & 0xFFFF) / 65535.0f - 0.5f) * (area.box.sizeX - 6);
                 const float v = ((h >> 16) / 65535.0f - 0.5f) * (area.box.sizeZ - 6);
-                const CityPoint c0{area.box.x + u * std::cos(r) + v * std::sin(r),
+                const GroundPoint c0{area.box.x + u * std::cos(r) + v * std::sin(r),
                                    area.box.z - u * std::sin(r) + v * std::cos(r)};
                 const float radius = 1.8f + (h % 7) * 0.3f;
                 out.AddDisc({c0.x + 0.8f, c0.z - 0.8f}, radius, city::kShadow, part, 10);
@@ -190,7 +182,7 @@ void CityMeshBuilder::AddRoadBodies(const CityGeometry& city, WorldMesh& out, fl
         for (std::size_t i = 0; i + 1 < road.points.size(); ++i)
             out.AddStrip(road.points[i], road.points[i + 1], w, colour);
         // Round joins and ends, so bends and dead ends have no notches.
-        for (const CityPoint& pt : road.points) out.AddDisc(pt, w / 2, colour, -1, 20);
+        for (const GroundPoint& pt : road.points) out.AddDisc(pt, w / 2, colour, -1, 20);
     }
 }
 
@@ -251,15 +243,15 @@ void CityMeshBuilder::AddBuildings(const CityGeometry& city, WorldMesh& out) {
     for (std::size_t p = 0; p < city.parts.size(); ++p) {
         const int part = static_cast<int>(p);
         for (const CityBuilding& b : city.parts[p].buildings) {
-            CityPoint corners[4];
+            GroundPoint corners[4];
             BoxCorners(b.footprint, corners);
             const float len = std::clamp(b.height * 0.22f, 1.0f, 14.0f);
-            CityPoint both[8];
+            GroundPoint both[8];
             for (int i = 0; i < 4; ++i) {
                 both[i] = corners[i];
                 both[i + 4] = {corners[i].x + len * 0.7f, corners[i].z - len * 0.7f};
             }
-            CityPoint hull[9];
+            GroundPoint hull[9];
             const int n = Hull(both, 8, hull);
             out.Add(hull, n, city::kShadow, part);
         }
@@ -271,14 +263,14 @@ void CityMeshBuilder::AddBuildings(const CityGeometry& city, WorldMesh& out) {
             SDL_Color roof = kRoofs[h % (sizeof(kRoofs) / sizeof(kRoofs[0]))];
             roof = Lighten(roof, std::clamp(b.height / 200.0f, 0.0f, 0.25f));
             out.AddBox(b.footprint, Darken(roof, 0.28f), part);
-            CityBox inner = b.footprint;
+            GroundBox inner = b.footprint;
             const float rim = std::clamp(std::min(inner.sizeX, inner.sizeZ) * 0.08f, 0.4f, 1.2f);
             inner.sizeX -= 2 * rim;
             inner.sizeZ -= 2 * rim;
             if (inner.sizeX > 0.5f && inner.sizeZ > 0.5f) out.AddBox(inner, roof, part);
             // A plant room on the roofs of tall blocks breaks up the flat tops.
             if (b.height > 25 && inner.sizeX > 8 && inner.sizeZ > 8) {
-                CityBox unit = inner;
+                GroundBox unit = inner;
                 unit.sizeX *= 0.3f;
                 unit.sizeZ *= 0.25f;
                 out.AddBox(unit, Darken(roof, 0.14f), part);

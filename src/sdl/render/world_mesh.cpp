@@ -7,7 +7,7 @@
 
 namespace bus::sdl {
 
-void BoxCorners(const CityBox& b, CityPoint out[4]) {
+void BoxCorners(const GroundBox& b, GroundPoint out[4]) {
     const float r = b.heading * kDeg2Rad;
     const float fx = std::sin(r), fz = std::cos(r);   // along the heading
     const float rx = std::cos(r), rz = -std::sin(r);  // to its right
@@ -23,7 +23,7 @@ void WorldMesh::Clear() {
     polys_.clear();
 }
 
-void WorldMesh::Add(const CityPoint* pts, int count, SDL_Color colour, int part) {
+void WorldMesh::Add(const GroundPoint* pts, int count, SDL_Color colour, int part) {
     if (count < 3 || count > 0xFFFF) return;
     Poly poly;
     poly.first = static_cast<std::uint32_t>(points_.size());
@@ -41,16 +41,16 @@ void WorldMesh::Add(const CityPoint* pts, int count, SDL_Color colour, int part)
     polys_.push_back(poly);
 }
 
-void WorldMesh::AddBox(const CityBox& box, SDL_Color colour, int part) {
-    CityPoint c[4];
+void WorldMesh::AddBox(const GroundBox& box, SDL_Color colour, int part) {
+    GroundPoint c[4];
     BoxCorners(box, c);
     Add(c, 4, colour, part);
 }
 
-void WorldMesh::AddDisc(CityPoint centre, float radius, SDL_Color colour, int part, int segments) {
+void WorldMesh::AddDisc(GroundPoint centre, float radius, SDL_Color colour, int part, int segments) {
     constexpr int kMax = 32;
     segments = std::clamp(segments, 6, kMax);
-    CityPoint pts[kMax];
+    GroundPoint pts[kMax];
     for (int i = 0; i < segments; ++i) {
         const float a = 2 * kPi * i / segments;
         pts[i] = {centre.x + radius * std::sin(a), centre.z + radius * std::cos(a)};
@@ -58,12 +58,12 @@ void WorldMesh::AddDisc(CityPoint centre, float radius, SDL_Color colour, int pa
     Add(pts, segments, colour, part);
 }
 
-void WorldMesh::AddStrip(CityPoint a, CityPoint b, float width, SDL_Color colour, int part) {
+void WorldMesh::AddStrip(GroundPoint a, GroundPoint b, float width, SDL_Color colour, int part) {
     const float dx = b.x - a.x, dz = b.z - a.z;
     const float len = std::hypot(dx, dz);
     if (len < 1e-4f) return;
     const float nx = -dz / len * width / 2, nz = dx / len * width / 2;
-    const CityPoint q[4] = {{a.x + nx, a.z + nz}, {b.x + nx, b.z + nz}, {b.x - nx, b.z - nz}, {a.x - nx, a.z - nz}};
+    const GroundPoint q[4] = {{a.x + nx, a.z + nz}, {b.x + nx, b.z + nz}, {b.x - nx, b.z - nz}, {a.x - nx, a.z - nz}};
     Add(q, 4, colour, part);
 }
 
@@ -79,7 +79,7 @@ void WorldMesh::Draw(Painter& p, const WorldCamera& camera, const std::vector<ch
         }
         const int n = std::min<int>(poly.count, kMaxPoints);
         for (int i = 0; i < n; ++i) {
-            const CityPoint& w = points_[poly.first + static_cast<std::uint32_t>(i)];
+            const GroundPoint& w = points_[poly.first + static_cast<std::uint32_t>(i)];
             screen[i] = camera.ToScreen(w.x, w.z);
         }
         p.Convex(screen, n, poly.colour);

@@ -23,25 +23,25 @@ public:
     };
 
     void Clear();
-    void Add(const CityPoint* points, int count, SDL_Color colour, int part = -1);
-    void AddBox(const CityBox& box, SDL_Color colour, int part = -1);
-    void AddDisc(CityPoint centre, float radius, SDL_Color colour, int part = -1, int segments = 14);
+    void Add(const GroundPoint* points, int count, SDL_Color colour, int part = -1);
+    void AddBox(const GroundBox& box, SDL_Color colour, int part = -1);
+    void AddDisc(GroundPoint centre, float radius, SDL_Color colour, int part = -1, int segments = 14);
     // A straight strip from a to b, `width` wide.
-    void AddStrip(CityPoint a, CityPoint b, float width, SDL_Color colour, int part = -1);
+    void AddStrip(GroundPoint a, GroundPoint b, float width, SDL_Color colour, int part = -1);
 
     // Draws the polygons the camera sees; partShown[i] says whether part i is drawn.
     void Draw(Painter& p, const WorldCamera& camera, const std::vector<char>* partShown = nullptr) const;
 
     std::size_t size() const { return polys_.size(); }
     const std::vector<Poly>& polys() const { return polys_; }
-    const std::vector<CityPoint>& points() const { return points_; }
+    const std::vector<GroundPoint>& points() const { return points_; }
 
 private:
-    std::vector<CityPoint> points_;
+    std::vector<GroundPoint> points_;
     std::vector<Poly> polys_;
 };
 
 // Corners of a box, walked round in order.
-void BoxCorners(const CityBox& box, CityPoint out[4]);
+void BoxCorners(const GroundBox& box, GroundPoint out[4]);
 
 }  // namespace bus::sdl
