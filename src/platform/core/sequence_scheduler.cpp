@@ -65,35 +65,42 @@ void SequenceScheduler::Resume(std::size_t index) {
     if (h.done() || r.dead) {
         h.destroy();
         r.handle = nullptr;
-        if (!r.dead) {
-            r.dead = true;
-            --r.owner->scheduledCount_;
-            --live_;
-        }
+        if (!r.dead) Retire(r);
     }
 }
 
+void SequenceScheduler::Retire(Record& r) {
+    r.dead = true;
+    --r.owner->scheduledCount_;
+    --live_;
+}
+
+namespace {
+// Every live record or timer of owner, or only those under key when it is given.
+template <class List, class Kill>
+void ForEachLive(List& list, const Component* owner, const OpKey* key, Kill kill) {
+    for (auto& item : list)
+        if (!item.dead && item.owner == owner && (!key || item.key == *key)) kill(item);
+}
+}  // namespace
+
 void SequenceScheduler::StopSequences(const Component* owner, const OpKey* key) {
     if (owner->scheduledCount_ == 0) return;
-    for (auto& r : records_) {
-        if (r.dead || r.owner != owner || (key && !(r.key == *key))) continue;
-        r.dead = true;
-        --r.owner->scheduledCount_;
-        --live_;
-        if (!r.running) {
+    ForEachLive(records_, owner, key, [this](Record& r) {
+        Retire(r);
+        if (!r.running) {  // a running one is destroyed when it suspends
             r.handle.destroy();
             r.handle = nullptr;
         }
-    }
+    });
 }
 
 void SequenceScheduler::CancelTimers(const Component* owner, const OpKey* key) {
     if (owner->scheduledCount_ == 0) return;
-    for (auto& t : timers_) {
-        if (t.dead || t.owner != owner || (key && !(t.key == *key))) continue;
+    ForEachLive(timers_, owner, key, [](Timer& t) {
         t.dead = true;
         --t.owner->scheduledCount_;
-    }
+    });
 }
 
 void SequenceScheduler::Stop(const Component* owner, const OpKey& key) { StopSequences(owner, &key); }

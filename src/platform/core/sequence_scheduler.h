@@ -66,6 +66,7 @@ private:
     // key when it is given. A running coroutine is destroyed when it suspends.
     void StopSequences(const Component* owner, const OpKey* key);
     void CancelTimers(const Component* owner, const OpKey* key);
+    void Retire(Record& r);  // marks it dead and uncounts it; the handle is the caller's
 
     const Time& time_;
     std::vector<Record> records_;
