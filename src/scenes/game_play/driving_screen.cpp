@@ -2,14 +2,17 @@
 // edge; the minimap, distance to the stop and fuel along the right; the message panels in the
 // middle; the station ring; and the loading overlay shown while a city part is swapped.
 #include "level/bus_setting.h"
+#include "level/minimap_orientation.h"
 #include "level/objective_line.h"
 #include "platform/core/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/game_play_parts.h"
 #include "scenes/scene_art.h"
+#include "scenes/ui/button_binding.h"
 
 namespace bus {
 
@@ -78,10 +81,15 @@ void RightColumn(GamePlayBuild& b) {
     UiKit& ui = b.ui;
 
     s.Maps = ui.Group(b.screen, "Maps");
-    Image* frame = ui.Panel(s.Maps, "mapsCanvas", kMinimap, ui::kHudBox);
-    frame->sprite = Art("minimapFrame");
-    frame->raycastTarget = false;
+    // Clear: the renderer draws the map itself in this rect, under the UI, and a tinted box here
+    // would veil it.
+    Image* frame = ui.Panel(s.Maps, "mapsCanvas", kMinimap, Color{0, 0, 0, 0});
     s.mapsCanvas = &frame->gameObject();
+    // A click on the map turns it between heading up and north up.
+    auto* toggle = s.mapsCanvas->AddComponent<Button>();
+    toggle->rect = kMinimap;
+    toggle->order = ui.order;
+    BindButton(s.mapsCanvas, s.mapsCanvas->AddComponent<MinimapOrientation>(), "Switch");
 
     UiRect r{kMinimap.x, kMinimap.y + kMinimap.h + 6, kMinimap.w, 40};
     GameObject* toStop = &ui.Panel(b.screen, "DistanceToStopBox", r, ui::kHudBox)->gameObject();
