@@ -57,9 +57,10 @@ void LeftColumn(GamePlayBuild& b) {
 
     r = LeftBox(4);
     GameObject* limit = &ui.Panel(b.screen, "SpeedLimitBox", r, ui::kHudBox)->gameObject();
-    ui.Label(limit, "Label Speed Limit", LabelId{"hud.speedLimit"}, UiKit::At(r, 8, 0, 120, kBoxH), 16, TextAlign::Left,
-             ui::kDimInk);
-    s.speedLimitText = ui.Label(limit, "speedLimitText", "--", UiKit::At(r, 128, 0, 84, kBoxH), 24, TextAlign::Right);
+    // One line in every language: the box is too low for two.
+    ui.Label(limit, "Label Speed Limit", LabelId{"hud.speedLimit"}, UiKit::At(r, 8, 5, 152, kBoxH - 10), 16,
+             TextAlign::Left, ui::kDimInk);
+    s.speedLimitText = ui.Label(limit, "speedLimitText", "--", UiKit::At(r, 162, 0, 50, kBoxH), 24, TextAlign::Right);
 
     r = LeftBox(5);
     GameObject* climate = &ui.Panel(b.screen, "TemperatureBox", r, ui::kHudBox)->gameObject();
@@ -93,9 +94,9 @@ void RightColumn(GamePlayBuild& b) {
 
     UiRect r{kMinimap.x, kMinimap.y + kMinimap.h + 6, kMinimap.w, 40};
     GameObject* toStop = &ui.Panel(b.screen, "DistanceToStopBox", r, ui::kHudBox)->gameObject();
-    ui.Label(toStop, "Label To Stop", LabelId{"hud.toStop"}, UiKit::At(r, 8, 0, 96, r.h), 16, TextAlign::Left,
+    ui.Label(toStop, "Label To Stop", LabelId{"hud.toStop"}, UiKit::At(r, 8, 0, 136, r.h), 16, TextAlign::Left,
              ui::kDimInk);
-    s.distanceText = ui.Label(toStop, "distanceText", "--", UiKit::At(r, 100, 0, 98, r.h), 22, TextAlign::Right);
+    s.distanceText = ui.Label(toStop, "distanceText", "--", UiKit::At(r, 146, 0, 52, r.h), 22, TextAlign::Right);
 
     r.y += 46;
     GameObject* fuel = &ui.Panel(b.screen, "FuelBox", r, ui::kHudBox)->gameObject();
