@@ -119,6 +119,7 @@ void SceneManager::DiscardStaged() {
 bool SceneManager::Switch(int index, BuildSteps* prebuilt) {
     engine_.DestroySceneObjects();
     engine_.CollectGarbage();
+    engine_.FlushStore();  // what the old scene wrote, its last handlers included
     active_ = index;
     bool ok = true;
     if (prebuilt) {
