@@ -31,8 +31,12 @@ int RunScript(GameSession& session, const std::string& path) {
     // autoplay [max-seconds]: the built-in driver plays the loaded level to its results.
     runner.AddCommand("autoplay", [&](const std::vector<scenario::Token>& t, std::string& error) {
         double limit = 900;
-        if (t.size() > 2 || (t.size() == 2 && (limit = std::atof(t[1].text.c_str())) <= 0)) {
+        if (t.size() > 2) {
             error = "usage: autoplay [max-seconds]";
+            return false;
+        }
+        if (t.size() == 2 && (!runner.Seconds(t[1], limit, error) || limit <= 0)) {
+            if (error.empty()) error = "autoplay: the time limit must be above 0 s";
             return false;
         }
         if (!pilot) pilot = AddAutopilot(session.engine());
@@ -50,7 +54,7 @@ int RunFrames(GameSession& session, const AppOptions& options, long frames) {
     for (long f = 0; f < frames && !e.system().quitRequested(); ++f) e.Frame(1.0 / 60.0);
     std::printf("ran %ld frames, %.2f s of game time, scene \"%s\"\n", frames, e.time().gameTime,
                 e.scenes().activeName().c_str());
-    return 0;
+    return session.SaveProgress() ? 0 : 1;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/game_session.h"
 
+#include <cstdio>
+
 #include "scenes/content/content_loader.h"
 #include "scenes/scene_list.h"
 
@@ -25,5 +27,12 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Start(int index) { return engine_.scenes().LoadNow(index); }
+
+bool GameSession::SaveProgress() {
+    engine_.FlushStore();
+    if (!store_->unsavedProgress()) return true;
+    std::fprintf(stderr, "bus-sim: the progress was not saved: %s\n", store_->notice().c_str());
+    return false;
+}
 
 }  // namespace bus

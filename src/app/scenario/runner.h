@@ -28,6 +28,9 @@ public:
     int RunFile(const std::string& path);
     int RunText(const std::string& text);
 
+    // A duration for a command that runs the clock: finite, 0..kMaxScenarioSeconds.
+    bool Seconds(const Token& token, double& out, std::string& error) const;
+
     int passed() const { return passed_; }
     int failed() const { return failed_; }
 
@@ -39,7 +42,8 @@ private:
     bool ParseValue(const Token& token, Value& out, std::string& error) const;
     bool ExpectValue(const std::vector<Token>& t, std::string& error);
     GameObject* DrivenBus(std::string& error) const;
-    bool Number(const Token& token, double& out, std::string& error) const;
+    bool Number(const Token& token, double& out, std::string& error) const;  // finite, in float range
+    bool Whole(const Token& token, long long low, long long high, long long& out, std::string& error) const;
     void RunFrames(long frames);
 
     Engine& engine_;
