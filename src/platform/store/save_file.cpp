@@ -20,9 +20,11 @@
 #include "platform/store/save_file.h"
 
 #include <bit>
+#include <cctype>
 #include <cstdint>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace bus {
 
@@ -43,6 +45,24 @@ constexpr const char* kPut =
     " ON CONFLICT(key) DO UPDATE SET type = excluded.type, ival = excluded.ival,"
     " fval = excluded.fval, sval = excluded.sval";
 constexpr const char* kSelectAll = "SELECT key, type, ival, sval FROM kv";
+
+bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// "file:" and the path with everything but plain characters percent-encoded.
+std::string ImmutableUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
 
 bool IsDamage(int code) {
     const int primary = code & 0xff;
@@ -119,9 +139,12 @@ SaveFile::OpenResult SaveFile::Open(const std::string& path, StoreCache& cache, 
     Close();
     error_.clear();
     const bool readOnly = mode == Mode::ReadOnly;
+    // Read-only, the -wal and -shm cannot be made. Without a -wal there is nothing to miss, so
+    // the file is read as immutable; with one, exclusive locking keeps the WAL index in memory.
+    const bool immutable = readOnly && !FileExists(path + "-wal");
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                      SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+                      SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0);
+    int rc = sqlite3_open_v2(immutable ? ImmutableUri(path).c_str() : path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return Fail(rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -133,8 +156,8 @@ SaveFile::OpenResult SaveFile::Open(const std::string& path, StoreCache& cache, 
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return Fail(rc);
-    if (!readOnly && (rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return Fail(rc);
+    const char* journal = readOnly ? "PRAGMA locking_mode=EXCLUSIVE" : "PRAGMA journal_mode=WAL";
+    if ((rc = sqlite3_exec(db_, journal, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(rc);
     bool hasTable = false;
     if (OpenResult schema = CheckSchema(hasTable); schema != OpenResult::Ok) return schema;
     if (OpenResult checked = Check(); checked != OpenResult::Ok) return checked;
