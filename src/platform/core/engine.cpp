@@ -294,6 +294,7 @@ void Engine::Frame(double realDeltaSeconds) {
     scenes_.EndOfFrame();
     CollectGarbage();
     FlushStore();
+    system_.ReapLaunched();
     ++time_.frameCount;
     time_.inFrame = false;
 }
