@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "scenes/content/content_loader.h"
+#include "content/content_loader.h"
 #include "scenes/scene_list.h"
 
 namespace bus {
