@@ -4,6 +4,7 @@
 
 #include "content/content_loader.h"
 #include "scenes/scene_list.h"
+#include "state/label_texts.h"
 
 namespace bus {
 
@@ -15,6 +16,8 @@ GameSession::GameSession(const SessionOptions& options)
         store_ = std::make_unique<KeyValueStore>(
             options.saveDir.empty() ? KeyValueStore::DefaultDir(SystemInfo::kAppIdentifier) : options.saveDir);
     engine_.store = store_.get();
+    // Every label of the run, the menu's included, speaks from this content folder.
+    LabelTexts::InstallShared(content_.labels);
     engine_.random().Seed(options.seed);
     physics_ = std::make_unique<PhysicsWorld>(engine_);
     RegisterComponentClasses();

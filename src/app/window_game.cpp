@@ -55,7 +55,7 @@ sdl::FrameView ViewOf(Engine& engine) {
 int RunWindowGame(GameSession& session, const AppOptions& options) {
     sdl::SdlFrontend frontend;
     sdl::FrontendOptions fo;
-    fo.contentDir = options.contentDir.empty() ? BUS_SIM_CONTENT_DIR : options.contentDir;
+    fo.contentDir = session.content().dir;  // the one content folder of the run
     if (!frontend.Open(fo)) {
         std::printf("bus-sim: no window (%s); playing headless instead\n", frontend.error().c_str());
         return -1;
