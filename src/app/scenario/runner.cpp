@@ -59,9 +59,16 @@ int Runner::RunText(const std::string& text) {
     std::vector<Token> tokens;
     logMark_ = engine_.log().total();
     line_ = 0;
+    const double startReal = engine_.time().realTime;
     while (std::getline(in, lineText)) {
         ++line_;
         std::string error;
+        if (engine_.time().realTime - startReal > kMaxRunSeconds) {
+            ++failed_;
+            out_ << "line " << line_ << ": the scenario has already run the clock for more than "
+                 << static_cast<int>(kMaxRunSeconds) << " s\n";
+            break;
+        }
         if (!Tokenize(lineText, tokens, error) || (!tokens.empty() && !Execute(tokens, error))) {
             ++failed_;
             out_ << "line " << line_ << ": " << error << "\n";

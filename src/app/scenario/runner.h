@@ -36,6 +36,7 @@ public:
 
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr double kMaxScenarioSeconds = 3600;  // no command runs the clock longer
+    static constexpr double kMaxRunSeconds = 4 * 3600;   // nor a whole file, all its commands together
 
 private:
     bool Execute(const std::vector<Token>& t, std::string& error);

@@ -121,6 +121,7 @@ bool SceneManager::Switch(int index, BuildSteps* prebuilt) {
     engine_.CollectGarbage();
     engine_.FlushStore();  // what the old scene wrote, its last handlers included
     active_ = index;
+    ++switches_;
     bool ok = true;
     if (prebuilt) {
         for (auto& o : engine_.staged_) {
