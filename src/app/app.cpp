@@ -70,7 +70,7 @@ int RunApp(int argc, char** argv) {
     if (options.version) { std::printf("bus-sim %s\n", BUS_SIM_VERSION); return 0; }
     try {
         GameSession session(SessionFor(options));
-        if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
+        session.TellNewNotice();
         if (!options.script.empty()) return RunScript(session, options.script);
         if (options.autoplay && options.headless) return RunAutoplay(session, options);
         if (!options.headless) {

@@ -87,6 +87,7 @@ int RunWindowGame(GameSession& session, const AppOptions& options) {
         controls.ApplyClicks(clicks);
         controls.Apply(input);
         engine.Frame(dt);
+        session.TellNewNotice();
 
         const LevelGeometry* level = nullptr;
         if (engine.FindFirstActive<BusSetting>()) level = engine.FindFirstActive<LevelGeometry>();
