@@ -65,7 +65,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
     }
     if (!frontend.soundError().empty()) std::printf("bus-sim: no sound (%s)\n", frontend.soundError().c_str());
     GameSession session(sessionOptions);
-    if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
+    session.TellNewNotice();
     Engine& engine = session.engine();
     const LevelData* shownCity = nullptr;
     auto showCity = [&] {
@@ -110,6 +110,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         controls.ApplyClicks(clicks);
         controls.Apply(input);
         engine.Frame(dt);
+        session.TellNewNotice();
 
         showCity();
         if (BusSetting* bs = engine.FindFirstActive<BusSetting>(); bs && bs->controllerV3) {
