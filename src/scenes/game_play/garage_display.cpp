@@ -1,5 +1,5 @@
-// A bus model's garage display: the model on its stand with one object per tyre style, its name,
-// and its BusSelection record filled from content, with the paint and tyre swatches (each with
+// A bus model's garage display: the model on its stand (its body in the preview material, one
+// object per tyre style), its name, and its BusSelection record filled from content, with the paint and tyre swatches (each with
 // its lock mark as first child and its price below), the select and buy buttons of both, and the
 // price line for a locked preview. Hidden until the pause screen shows the display.
 #include <string>
@@ -57,10 +57,15 @@ GameObject* BuildGarageDisplay(GamePlayBuild& b, const BusModel& model) {
     auto* r = display->AddComponent<BusSelection>();
     Figures(*r, model);
 
+    // The model's body shows the preview material while the garage is open.
     GameObject* stand = b.engine.CreateObject("Model", display);
+    r->mainMaterial = PaintMaterial(model);
+    r->dummyMaterial = PreviewMaterial(model);
+    r->meshRenderer = AddBodyLook(stand, model, r->dummyMaterial);
     for (std::size_t k = 0; k < model.tyres.size(); ++k) {
         GameObject* style = b.engine.CreateObject("Tyre " + std::to_string(k) + " " + model.tyres[k].name, stand);
         style->SetActive(k == 0);
+        AddWheelLook(style, model.tyres[k]);
         r->playerTire.push_back(style);
     }
 
@@ -69,8 +74,7 @@ GameObject* BuildGarageDisplay(GamePlayBuild& b, const BusModel& model) {
 
     for (std::size_t k = 0; k < model.paints.size(); ++k) {
         const CustomStyle& paint = model.paints[k];
-        const Sprite* sprite = ColourSprite("paint " + std::to_string(model.index) + " " + std::to_string(k),
-                                            HexColor(paint.colour));
+        const Sprite* sprite = PaintSprite(model, k);
         const int i = static_cast<int>(k);
         Text* price = nullptr;
         Button* button = Swatch(b, display, "Paint " + std::to_string(k) + " " + paint.name, gl::PaintButton(i),
@@ -83,8 +87,9 @@ GameObject* BuildGarageDisplay(GamePlayBuild& b, const BusModel& model) {
     }
     for (std::size_t k = 0; k < model.tyres.size(); ++k) {
         const CustomStyle& tyre = model.tyres[k];
+        // The swatch shows the rim, which is what tells the styles apart.
         const Sprite* sprite = ColourSprite("tyre " + std::to_string(model.index) + " " + std::to_string(k),
-                                            HexColor(tyre.colour));
+                                            HexColor(tyre.rim));
         const int i = static_cast<int>(k);
         Text* price = nullptr;
         Button* button = Swatch(b, display, "Tyre Style " + std::to_string(k) + " " + tyre.name, gl::TyreButton(i),
