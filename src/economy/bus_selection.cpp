@@ -77,12 +77,21 @@ void BusSelection::OnSceneStart() {
     TextureLocker();
     TireLocker();
     KeyValueStore& store = LevelStore(engine());
-    for (int bus = 0; bus < kAlwaysOwnedBuses; ++bus) {
-        store.WriteString(keys::TireStyleKey(bus, 0), keys::kUnlocked);
-        store.WriteString(keys::TextureKey(bus, 0), keys::kUnlocked);
-    }
+    for (const std::string& key : AlwaysOwnedKeys()) store.WriteString(key, keys::kUnlocked);
     PriceLabels(tirePriceText, tirePrice);
     PriceLabels(texturePriceText, texturePrice);
+}
+
+const std::vector<std::string>& BusSelection::AlwaysOwnedKeys() {
+    static const std::vector<std::string> list = [] {
+        std::vector<std::string> out;
+        for (int bus = 0; bus < kAlwaysOwnedBuses; ++bus) {
+            out.push_back(keys::TireStyleKey(bus, 0));
+            out.push_back(keys::TextureKey(bus, 0));
+        }
+        return out;
+    }();
+    return list;
 }
 
 int BusSelection::CurrentPaint() const {

@@ -70,6 +70,9 @@ public:
     void TireLocker();
     void changeSprite();  // bound to a garage button; has nothing to do
 
+    // What each start writes "unlocked" under, in order: style 0 and paint 0 of buses 0 to 5.
+    static const std::vector<std::string>& AlwaysOwnedKeys();
+
     // The paint index whose picture the bus's own material shows; 0 when it shows none of them.
     int CurrentPaint() const;
 
