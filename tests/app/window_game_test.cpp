@@ -598,7 +598,7 @@ TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
     const GarageBus shown = GarageView::Shown(engine);
     EXPECT_EQ(shown.display, display);
     EXPECT_EQ(shown.index, 1);
-    EXPECT_FLOAT_EQ(shown.length, 12);
+    EXPECT_FLOAT_EQ(shown.shape.length, 12);
     Draw(WorldView::Chase);
     // The 12 m bus takes some 300 px of the stage: its body shows the swatch's paint over
     // thousands of pixels (on the road, at 10 px a metre, the whole bus covers about 3000), and
