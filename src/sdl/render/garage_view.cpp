@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kTableLength = 470;  // canvas px the bus's length takes at most
 constexpr float kTableRim = 1.4f;    // metres of turntable beyond the bus's ends
-constexpr Point2 kFloor{GarageView::kStage.x + GarageView::kStage.w / 2, 392};
+constexpr float kTallestPx = 196;    // from the floor to the roof at most: below the model's name
+constexpr Point2 kFloor{GarageView::kStage.x + GarageView::kStage.w / 2, 400};
 
 constexpr std::string_view kDisplay = "Garage Display ";
 constexpr std::string_view kBus = "Bus ";
@@ -84,7 +85,12 @@ GarageBus GarageView::Shown(const Engine& engine) {
     return bus;
 }
 
-float GarageView::ZoomFor(float length) { return std::min(kTableLength / std::max(length, 1.0f), 40.0f); }
+float GarageView::ZoomFor(const BusShape& shape) {
+    // The highest point on screen: the roof at the far end, when the bus points away.
+    const float pitch = ShowroomBus::kPitchDeg * 3.14159265f / 180.0f;
+    const float rise = shape.height * std::cos(pitch) + shape.length / 2 * std::sin(pitch);
+    return std::min({kTableLength / std::max(shape.length, 1.0f), kTallestPx / std::max(rise, 0.5f), 40.0f});
+}
 
 float GarageView::TurnFor(double realSeconds) {
     return static_cast<float>(std::fmod(90.0 + realSeconds * kTurnDegPerSecond, 360.0));
@@ -97,7 +103,7 @@ void GarageView::Draw(Painter& p, const GarageBus& bus, double realSeconds) {
     for (float x = 0; x <= kCanvasWidth; x += kTile) p.Rect(x, 0, 1, kCanvasHeight, {255, 255, 255, 10});
     for (float y = 0; y <= kCanvasHeight; y += kTile) p.Rect(0, y, kCanvasWidth, 1, {255, 255, 255, 10});
 
-    const float zoom = ZoomFor(bus.shape.length);
+    const float zoom = ZoomFor(bus.shape);
     const float turn = TurnFor(realSeconds);
     Turntable(p, (bus.shape.length / 2 + kTableRim) * zoom, turn);
     ShowroomBus::Draw(p, kFloor, zoom, turn, bus.shape, bus.paint, bus.wheel);

@@ -40,8 +40,9 @@ public:
     // game's time runs (it only looks when the time scale is 0).
     static GarageBus Shown(const Engine& engine);
 
-    // Canvas pixels per metre for a bus of this length on the stage.
-    static float ZoomFor(float length);
+    // Canvas pixels per metre for this bus on the stage: its length fits the turntable and its
+    // roof stays below the model's name.
+    static float ZoomFor(const BusShape& shape);
     // The turn of the bus after this much real time: it starts side-on, front to the right.
     static float TurnFor(double realSeconds);
 
