@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include "app/app_options.h"
+#include "common/alloc_counter.h"
 #include "app/game_session.h"
 #include "level/brake_crash_messages.h"
 #include "level/bus_setting.h"
@@ -631,6 +632,18 @@ TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
         EXPECT_EQ(canvas.CountRed({0, 0, stage.x, 720}), 0);
         EXPECT_EQ(canvas.CountRed({stage.x + stage.w, 0, 1280 - stage.x - stage.w, 720}), 0);
         EXPECT_EQ(canvas.CountRed({stage.x, 0, stage.w, 196}), 0) << "the roof stays below the model's name";
+    }
+    // A steady garage frame finds and draws its bus without touching the heap.
+    if (test::CounterWorks()) {
+        const GameObject* none = nullptr;
+        const long allocations = test::AllocationsDuring([&] {
+            const GarageBus again = GarageView::Shown(engine);
+            none = again.display;
+            GarageView::Draw(painter, again, 12.5);
+        });
+        painter.Flush();
+        EXPECT_EQ(none, display);
+        EXPECT_EQ(allocations, 0);
     }
 
     display->SetActive(false);
