@@ -72,14 +72,16 @@ void BusSelection::OnEnabled() {
 }
 
 void BusSelection::OnSceneStart() {
-    // The lock marks come before the always-owned keys, so on the very first start style 0 and
-    // paint 0 keep their marks until the next refresh.
     TextureLocker();
     TireLocker();
     KeyValueStore& store = LevelStore(engine());
     for (const std::string& key : AlwaysOwnedKeys()) store.WriteString(key, keys::kUnlocked);
     PriceLabels(tirePriceText, tirePrice);
     PriceLabels(texturePriceText, texturePrice);
+    // The preview was set up on enabling, before those keys: on the very first start it offered
+    // the free style 0 and paint 0 for sale, so it is refreshed now that they are owned.
+    ChangeTexture(textureIndex);
+    ChangeTire(tireIndex);
 }
 
 const std::vector<std::string>& BusSelection::AlwaysOwnedKeys() {

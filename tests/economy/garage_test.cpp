@@ -184,11 +184,15 @@ TEST_F(Garage, EachStartOwnsStyleAndPaintZeroOfTheFirstSixBuses) {
     OpenGarage(0);
     for (const std::string& key : expected) EXPECT_EQ(save->ReadString(key), "unlocked") << key;
     for (const char* key : {"Tire60", "Texture60", "Tire01", "Texture01"}) EXPECT_EQ(save->ReadString(key), "") << key;
-    // The marks were drawn before those writes: paint 0 still shows its lock until a refresh.
+    // The preview, set up before those writes on the very first start, is refreshed: the free
+    // paint and tyres show as owned, to use and not to buy.
     BusSelection& r = Record(0);
-    EXPECT_TRUE(r.textureButton[0]->gameObject().children().front()->activeSelf());
-    r.TextureLocker();
     EXPECT_FALSE(r.textureButton[0]->gameObject().children().front()->activeSelf());
+    EXPECT_TRUE(r.textureButton[1]->gameObject().children().front()->activeSelf());
+    EXPECT_TRUE(Shown(r.textureSelectButton));
+    EXPECT_FALSE(Shown(r.texturePurchaseButton));
+    EXPECT_TRUE(Shown(r.tireSelectButton));
+    EXPECT_FALSE(Shown(r.tirePurchaseButton));
     EXPECT_EQ(r.texturePriceText[1]->text, std::to_string(Model(0).paints[1].price));
 }
 
