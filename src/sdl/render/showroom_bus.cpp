@@ -86,7 +86,7 @@ int WindowRows(const BusShape& s, float (&rows)[2][2]) {
 }
 
 // Door centres along the right side: the front door ahead of the front axle, the others spread
-// along the rest of the body, clear of the joint.
+// along the rest of the body, clear of the joint and the wheels.
 int DoorCentres(const BusShape& s, float (&out)[4]) {
     const float hz = s.length / 2;
     out[0] = hz - 1.05f;
@@ -94,6 +94,10 @@ int DoorCentres(const BusShape& s, float (&out)[4]) {
     for (int k = 1; k < n; ++k) {
         float z = hz - s.length * static_cast<float>(k) / static_cast<float>(n);
         if (s.jointFromFront > 0 && std::fabs(z - (hz - s.jointFromFront)) < 1.6f) z -= 1.8f;
+        // A door never opens over a wheel: it moves forward, clear of the arch.
+        const float clear = 0.75f + s.wheelRadius * 1.16f;
+        for (int a = 0; a < s.axleCount; ++a)
+            if (std::fabs(z - s.axles[a]) < clear) z = s.axles[a] + clear;
         out[k] = z;
     }
     return n;
