@@ -165,18 +165,17 @@ void BusSelection::ChangeTire(int index) {
 }
 
 // Pays for the style and marks it owned; too little money shows the low-money panel instead.
-bool BusSelection::Buy(const std::vector<int>& prices, int index, const std::string& key, const char* logPrefix) {
-    if (!InRange(index, prices.size())) return false;
+void BusSelection::Buy(const std::vector<int>& prices, int index, const std::string& key, const char* logPrefix) {
+    if (!InRange(index, prices.size())) return;
     KeyValueStore& store = LevelStore(engine());
     const int money = store.ReadInt(keys::kMoney);
     if (money < prices[index]) {
         Show(lowCoinsPanel, true);
-        return false;
+        return;
     }
     store.WriteInt(keys::kMoney, money - prices[index]);
     store.WriteString(key, keys::kUnlocked);
     engine().log().Write(logPrefix + store.ReadStringRef(key));
-    return true;
 }
 
 void BusSelection::UnlcokTexture() {

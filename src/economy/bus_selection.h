@@ -79,7 +79,7 @@ public:
 private:
     void Lockers(const std::vector<Button*>& buttons, const char* prefix);
     void PreviewButtons(bool owned, int price, GameObject* select, GameObject* purchase);
-    bool Buy(const std::vector<int>& prices, int index, const std::string& key, const char* logPrefix);
+    void Buy(const std::vector<int>& prices, int index, const std::string& key, const char* logPrefix);
 };
 
 }  // namespace bus
