@@ -36,7 +36,8 @@ void BusSelection::Describe(ClassBuilder<BusSelection>& b) {
         FIELD(textureButton) FIELD(tireButton) FIELD(texturePrice)
         FIELD(meshRenderer) FIELD(PriceText) FIELD(playerTexture) FIELD(texturePriceText) FIELD(textureSelectButton)
         FIELD(texturePurchaseButton) FIELD(lowCoinsPanel) FIELD(tirePrice) FIELD(playerTire) FIELD(tirePriceText)
-        FIELD(uiSprite) FIELD(tireSelectButton) FIELD(tirePurchaseButton) FIELD(tireIndex) FIELD(textureIndex);
+        FIELD(uiSprite) FIELD(tireSelectButton) FIELD(tirePurchaseButton) FIELD(texturePreviewMark)
+        FIELD(tirePreviewMark) FIELD(tireIndex) FIELD(textureIndex);
     b OP(ActiveForChange) OP(ChangeTexture) OP(ChangeTire) OP(UnlcokTexture) OP(UnlcokTire)
         OP(SelectChangeTexture) OP(SelectChangeTire) OP(TextureLocker) OP(TireLocker) OP(changeSprite);
 }
@@ -126,6 +127,10 @@ void BusSelection::Lockers(const std::vector<Button*>& buttons, const char* pref
 void BusSelection::TextureLocker() { Lockers(textureButton, "Texture"); }
 void BusSelection::TireLocker() { Lockers(tireButton, "Tire"); }
 
+void BusSelection::MarkPreviewed(const std::vector<GameObject*>& marks, int index) {
+    for (std::size_t k = 0; k < marks.size(); ++k) Show(marks[k], static_cast<int>(k) == index);
+}
+
 void BusSelection::PreviewButtons(bool owned, int price, GameObject* select, GameObject* purchase) {
     if (!owned) SetText(PriceText, std::to_string(price));
     Show(select, owned);
@@ -141,6 +146,7 @@ void BusSelection::ChangeTexture(int index) {
     if (dummyMaterial) dummyMaterial->mainTexture = playerTexture[index];
     // After a selection the body shows the bus's own paint; a new preview shows on it again.
     if (meshRenderer) meshRenderer->material = dummyMaterial;
+    MarkPreviewed(texturePreviewMark, index);
     const std::string& owned = LevelStore(engine()).ReadStringRef(keys::TextureKey(Bus(), index));
     engine().log().Write(owned);
     PreviewButtons(owned == keys::kUnlocked, InRange(index, texturePrice.size()) ? texturePrice[index] : 0,
@@ -157,6 +163,7 @@ void BusSelection::ChangeTire(int index) {
     tireIndex = index;
     for (GameObject* style : playerTire) Show(style, false);
     Show(playerTire[index], true);
+    MarkPreviewed(tirePreviewMark, index);
     const bool owned = LevelStore(engine()).ReadStringRef(keys::TireStyleKey(Bus(), index)) == keys::kUnlocked;
     PreviewButtons(owned, InRange(index, tirePrice.size()) ? tirePrice[index] : 0, tireSelectButton,
                    tirePurchaseButton);

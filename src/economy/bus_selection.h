@@ -51,6 +51,8 @@ public:
     std::vector<const Sprite*> uiSprite;         // pictures for the garage buttons
     GameObject* tireSelectButton = nullptr;
     GameObject* tirePurchaseButton = nullptr;
+    std::vector<GameObject*> texturePreviewMark; // under each paint button: shown for the one on preview
+    std::vector<GameObject*> tirePreviewMark;    // the same for the tyre styles
     int tireIndex = 0;                           // tyre style on preview (code)
     int textureIndex = 0;                        // paint on preview (code)
 
@@ -78,6 +80,7 @@ public:
 
 private:
     void Lockers(const std::vector<Button*>& buttons, const char* prefix);
+    static void MarkPreviewed(const std::vector<GameObject*>& marks, int index);
     void PreviewButtons(bool owned, int price, GameObject* select, GameObject* purchase);
     void Buy(const std::vector<int>& prices, int index, const std::string& key, const char* logPrefix);
 };

@@ -209,6 +209,8 @@ TEST_F(Garage, APaintIsPreviewedBoughtForOneBusOnlyAndSelectedOntoTheDrivableBus
     s->ChangeColor(2);
     EXPECT_EQ(r.dummyMaterial->mainTexture, r.playerTexture[2]) << "the preview";
     EXPECT_EQ(r.mainMaterial->mainTexture, r.playerTexture[0]) << "the bus keeps its paint";
+    for (std::size_t k = 0; k < r.texturePreviewMark.size(); ++k)
+        EXPECT_EQ(r.texturePreviewMark[k]->activeSelf(), k == 2) << "the swatch marked as on preview: " << k;
     EXPECT_TRUE(Shown(r.texturePurchaseButton));
     EXPECT_FALSE(Shown(r.textureSelectButton));
     EXPECT_EQ(r.PriceText->text, std::to_string(price));

@@ -3,6 +3,7 @@
 // its lock mark as first child and its price below), the select and buy buttons of both, and the
 // price line for a locked preview. Hidden until the pause screen shows the display.
 #include <string>
+#include <vector>
 
 #include "content/bus_model.h"
 #include "economy/bus_selection.h"
@@ -37,13 +38,18 @@ void Figures(BusSelection& r, const BusModel& model) {
     r.isEsp = f.isEsp;
 }
 
-// A swatch: the button (its face the style's colour), its lock mark first, then its price.
+// A swatch: the button (its face the style's colour), its lock mark first, then its price and
+// the bar that marks it while it is on preview (clicks go through it to the button).
 Button* Swatch(GamePlayBuild& b, GameObject* display, const std::string& name, UiRect rect, UiRect priceRect,
-               const Sprite* face, int price, Text*& priceText) {
+               const Sprite* face, int price, Text*& priceText, std::vector<GameObject*>& marks) {
     UiKit& ui = b.ui;
     Button* button = ui.MakeButton(display, name, rect, Color{1, 1, 1, 1}, face);
     ui.Picture(&button->gameObject(), "Lock", {rect.x + rect.w - 18, rect.y + 2, 16, 16}, Art("lockIcon"));
     priceText = ui.Label(&button->gameObject(), "Price", std::to_string(price), priceRect, 14);
+    Image* mark = ui.Panel(&button->gameObject(), "Previewed", {rect.x, rect.y + rect.h - 6, rect.w, 6}, ui::kTitleInk);
+    mark->raycastTarget = false;
+    mark->gameObject().SetActive(false);
+    marks.push_back(&mark->gameObject());
     return button;
 }
 
@@ -78,7 +84,7 @@ GameObject* BuildGarageDisplay(GamePlayBuild& b, const BusModel& model) {
         const int i = static_cast<int>(k);
         Text* price = nullptr;
         Button* button = Swatch(b, display, "Paint " + std::to_string(k) + " " + paint.name, gl::PaintButton(i),
-                                gl::PaintPrice(i), sprite, paint.price, price);
+                                gl::PaintPrice(i), sprite, paint.price, price, r->texturePreviewMark);
         BindButton(&button->gameObject(), &s, "ChangeColor", i);
         r->textureButton.push_back(button);
         r->texturePrice.push_back(paint.price);
@@ -93,7 +99,7 @@ GameObject* BuildGarageDisplay(GamePlayBuild& b, const BusModel& model) {
         const int i = static_cast<int>(k);
         Text* price = nullptr;
         Button* button = Swatch(b, display, "Tyre Style " + std::to_string(k) + " " + tyre.name, gl::TyreButton(i),
-                                gl::TyrePrice(i), sprite, tyre.price, price);
+                                gl::TyrePrice(i), sprite, tyre.price, price, r->tirePreviewMark);
         BindButton(&button->gameObject(), &s, "ChangeTire", i);
         r->tireButton.push_back(button);
         r->tirePrice.push_back(tyre.price);
