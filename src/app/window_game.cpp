@@ -21,6 +21,7 @@
 #include "platform/world/minimap.h"
 #include "platform/world/vehicle_camera.h"
 #include "scenes/level_geometry.h"
+#include "sdl/render/bus_wheels.h"
 #include "sdl/sdl_frontend.h"
 
 namespace bus {
@@ -34,6 +35,7 @@ sdl::FrameView ViewOf(Engine& engine) {
     v.drawWorld = bs != nullptr;
     if (!bs) return v;
     v.cameraTarget = bs->Bus;
+    sdl::ReadDrivenBusLook(bs->Bus, v);  // the paint and tyres chosen in the garage
     if (auto* cam = engine.FindFirstActive<VehicleCamera>()) v.view = sdl::WorldViewFor(cam->view());
     v.doorOpen = BusSetting::isdoorOpen;
     v.showMinimap = bs->Maps ? bs->Maps->activeInHierarchy() : true;

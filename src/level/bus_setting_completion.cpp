@@ -160,6 +160,7 @@ void BusSetting::Pause() {
 void BusSetting::Resume() {
     Show(Maps, true);
     BusActive();
+    UpdateSelectionText();  // the selected bus's record and controls, not the last one browsed
 
     Show(pausePanel, false);
     Show(controls, true);

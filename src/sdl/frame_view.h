@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/core/math.h"
 #include "platform/ui/ui_rect.h"
+#include "sdl/render/bus_look.h"
 #include "sdl/render/world_view.h"
 
 namespace bus {
@@ -19,6 +20,8 @@ struct FrameView {
     bool doorOpen = false;                   // the door view takes over while it is open
     bool hasPaint = false;
     Color busPaint{0.95f, 0.75f, 0.1f, 1};   // the chosen paint of the driven bus
+    bool hasWheel = false;
+    WheelStyle busWheel;                     // the tyre style fitted to the driven bus
     float night = 0;                         // 0 day .. 1 full night
     float rain = 0;                          // 0 dry .. 1 downpour
 

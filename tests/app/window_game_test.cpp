@@ -30,9 +30,14 @@
 #include <unistd.h>
 
 #include "app/app_options.h"
+#include "common/alloc_counter.h"
 #include "app/game_session.h"
 #include "level/brake_crash_messages.h"
 #include "level/bus_setting.h"
+#include "economy/bus_selection.h"
+#include "platform/anim/material.h"
+#include "platform/anim/mesh_renderer.h"
+#include "platform/anim/vehicle_look.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -43,6 +48,7 @@
 #include "platform/world/path_follower.h"
 #include "scenes/ui/ui_kit.h"
 #include "sdl/input/key_bindings.h"
+#include "sdl/render/bus_wheels.h"
 #include "sdl/render/camera_rig.h"
 #include "sdl/render/garage_view.h"
 #include "sdl/render/painter.h"
@@ -532,7 +538,23 @@ public:
             }
         return n;
     }
-
+    // Pixels clearly blue: a blue paint in any of its shades, and not the glass or the floor.
+    int CountBlue(SDL_Rect box) const {
+        int n = 0;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x) {
+                const SDL_Color c = At(x, y);
+                n += c.b > c.r + 45 && c.b > c.g + 30 ? 1 : 0;
+            }
+        return n;
+    }
+    int CountNear(SDL_Rect box, SDL_Color colour, int tolerance) const {
+        int n = 0;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x) n += Near(At(x, y), colour, tolerance) ? 1 : 0;
+        return n;
+    }
+    bool Save(const std::string& path) const { return IMG_SavePNG(surface_, path.c_str()) == 0; }
 };
 
 // A bus as the scene builds one: tagged "Bus", its body, its mirrors as colliders of their own
@@ -603,10 +625,12 @@ TEST_F(WindowGameLooks, BusPartsAreTheBusAndWalkersArePeople) {
 }
 
 TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
+    Sprite red{"red", Color{0.8f, 0.1f, 0.1f, 1}, {}};
+    Material paint{"paint", &red};
     GameObject* display = engine.CreateObject("Garage Display 1 Coach");
-    GameObject* paint = engine.CreateObject("Paint 0 Red", display);
-    Image* swatch = paint->AddComponent<Image>();
-    swatch->color = Color{0.8f, 0.1f, 0.1f, 1};
+    GameObject* model = engine.CreateObject("Model", display);
+    model->AddComponent<BodyLook>()->axles = {3.3f, -2.6f};
+    model->AddComponent<MeshRenderer>()->material = &paint;
     engine.FlushCreated();
     const SDL_Rect stage{static_cast<int>(GarageView::kStage.x), static_cast<int>(GarageView::kStage.y),
                          static_cast<int>(GarageView::kStage.w), static_cast<int>(GarageView::kStage.h)};
@@ -618,18 +642,101 @@ TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
     const GarageBus shown = GarageView::Shown(engine);
     EXPECT_EQ(shown.display, display);
     EXPECT_EQ(shown.index, 1);
-    EXPECT_FLOAT_EQ(shown.length, 12);
-    Draw(WorldView::Chase);
-    // The 12 m bus takes some 300 px of the stage: its body shows the swatch's paint over
-    // thousands of pixels (on the road, at 10 px a metre, the whole bus covers about 3000), and
-    // none of it outside the stage.
-    EXPECT_GT(canvas.CountRed(stage), 8000);
-    EXPECT_EQ(canvas.CountRed({0, 0, stage.x, 720}), 0);
-    EXPECT_EQ(canvas.CountRed({stage.x + stage.w, 0, 1280 - stage.x - stage.w, 720}), 0);
+    EXPECT_FLOAT_EQ(shown.shape.length, 12);
+    // The 12 m bus, whichever way it is turned, shows its paint over thousands of pixels (on the
+    // road, at 10 px a metre, the whole bus covers about 3000), and none of it outside the stage.
+    for (double seconds : {0.0, 5.0, 10.0, 20.0, 30.0}) {
+        engine.time().realTime = seconds;
+        Draw(WorldView::Chase);
+        EXPECT_GT(canvas.CountRed(stage), 8000) << seconds << " s";
+        EXPECT_EQ(canvas.CountRed({0, 0, stage.x, 720}), 0);
+        EXPECT_EQ(canvas.CountRed({stage.x + stage.w, 0, 1280 - stage.x - stage.w, 720}), 0);
+        EXPECT_EQ(canvas.CountRed({stage.x, 0, stage.w, 196}), 0) << "the roof stays below the model's name";
+    }
+    // A steady garage frame finds and draws its bus without touching the heap.
+    if (test::CounterWorks()) {
+        const GameObject* none = nullptr;
+        const long allocations = test::AllocationsDuring([&] {
+            const GarageBus again = GarageView::Shown(engine);
+            none = again.display;
+            GarageView::Draw(painter, again, 12.5);
+        });
+        painter.Flush();
+        EXPECT_EQ(none, display);
+        EXPECT_EQ(allocations, 0);
+    }
 
     display->SetActive(false);
     Draw(WorldView::Chase);
     EXPECT_EQ(canvas.CountRed(stage), 0) << "no display shown: no garage";
+}
+
+// The real game-play scene: pause, buy a paint for the bus on display and look at the garage,
+// then select it and look at the road. Harbour Blue is the bus's third paint.
+TEST(WindowGameGarage, ABoughtPaintShowsOnTheModelAndAfterResumeOnTheDrivenBus) {
+    MaterialBank::Shared().Clear();
+    BusSetting::ResetShared();
+    SessionOptions options;
+    options.memoryStore = true;
+    GameSession session(options);
+    FirstRunSetup(session.store(), session.engine().system());
+    Engine& engine = session.engine();
+    session.store().WriteInt(keys::kLevel, 0);
+    ASSERT_TRUE(session.Start(engine.scenes().IndexOf(kGamePlayScene)));
+    for (int i = 0; i < 90; ++i) engine.Frame(1.0 / 60);
+    BusSetting* s = engine.FindFirstActive<BusSetting>();
+    ASSERT_NE(s, nullptr);
+
+    Canvas canvas;
+    ASSERT_NE(canvas.renderer(), nullptr) << SDL_GetError();
+    Painter painter(canvas.renderer());
+    WorldRenderer world;
+    const auto draw = [&](const FrameView& frame) {
+        SDL_SetRenderDrawColor(canvas.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(canvas.renderer());
+        world.Draw(engine, frame, painter, 1, 1.0f / 60);
+        SDL_RenderFlush(canvas.renderer());
+    };
+    const SDL_Rect stage{static_cast<int>(GarageView::kStage.x), static_cast<int>(GarageView::kStage.y),
+                         static_cast<int>(GarageView::kStage.w), static_cast<int>(GarageView::kStage.h)};
+    const SDL_Rect screen{0, 0, 1280, 720};
+    const SDL_Color harbourBlue{0x1f, 0x5f, 0xa8, 255};
+
+    s->Pause();
+    engine.Frame(1.0 / 60);
+    draw(FrameView{});
+    EXPECT_LT(canvas.CountBlue(stage), 50) << "the bus shows its own white paint first";
+
+    session.store().WriteInt(keys::kMoney, 450);
+    s->ChangeColor(2);
+    s->BuyTexture();
+    ASSERT_EQ(session.store().ReadString("Texture02"), "unlocked");
+    engine.Frame(1.0 / 60);
+    draw(FrameView{});
+    EXPECT_GT(canvas.CountBlue(stage), 8000) << "the bought paint on the model";
+    const std::string shot = ::testing::TempDir() + "garage_bought_paint_" + std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(canvas.Save(shot)) << SDL_GetError();
+    fs::remove(shot);
+
+    // Resumed without selecting it, the bus drives on in white; selected, in blue.
+    s->Resume();
+    FrameView road;
+    road.cameraTarget = s->Bus;
+    ReadDrivenBusLook(s->Bus, road);
+    draw(road);
+    EXPECT_LT(canvas.CountNear(screen, harbourBlue, 4), 20);
+    s->Pause();
+    s->ChangeColor(2);
+    s->SelectTexture();
+    s->Resume();
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
+    road = FrameView{};
+    road.cameraTarget = s->Bus;
+    ReadDrivenBusLook(s->Bus, road);
+    ASSERT_TRUE(road.hasPaint);
+    ASSERT_TRUE(road.hasWheel);
+    draw(road);
+    EXPECT_GT(canvas.CountNear(screen, harbourBlue, 4), 300) << "the driven bus in its new paint";
 }
 
 TEST(WindowGameCamera, ChaseViewKeepsEveryBusAboveTheDashboard) {

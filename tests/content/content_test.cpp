@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,18 @@ TEST(ContentShipped, BusModelsSpanMidibusToArticulatedAndTakeTheTightestCorners)
     for (const BusModel& b : buses)
         if (b.physics.articulation && b.physics.length >= 17.5f && b.drivable.is6Tire) ++articulated;
     EXPECT_EQ(articulated, 1);
+
+    // In the garage no two look alike: each differs in length, doors, decks or articulation, and
+    // offers at least four paints and three tyre styles whose wheels differ.
+    std::set<std::tuple<float, int, int, bool>> looks;
+    for (const BusModel& b : buses) {
+        SCOPED_TRACE(b.name);
+        EXPECT_TRUE(looks.insert({b.physics.length, b.look.doors, b.look.decks, b.physics.articulation.has_value()}).second);
+        EXPECT_GE(b.paints.size(), 4u);
+        EXPECT_GE(b.tyres.size(), 3u);
+        std::set<std::pair<std::string, float>> wheels;
+        for (const CustomStyle& t : b.tyres) EXPECT_TRUE(wheels.insert({t.rim, t.rimSize}).second) << t.name;
+    }
 }
 
 TEST(ContentShipped, StoredIndexOutOfRangeFallsBackToTheFirstEntry) {
@@ -307,6 +321,10 @@ const CorruptCase kCorruptCases[] = {
      false, {"brake_crash.json: messages.Hindi: missing"}},
     {"FlagWrongType", "buses.json", [](nlohmann::json& j) { j["buses"][0]["selection"]["isAbs"] = "yes"; }, nullptr, false,
      {"buses.json: buses[0].selection.isAbs: expected true or false, got string \"yes\""}},
+    {"TyreRimNotAColour", "buses.json", [](nlohmann::json& j) { j["buses"][2]["tyres"][1]["rim"] = "chrome"; }, nullptr,
+     false, {"buses.json: buses[2].tyres[1].rim: expected a colour \"#rrggbb\", got \"chrome\""}},
+    {"ThreeDecks", "buses.json", [](nlohmann::json& j) { j["buses"][5]["look"]["decks"] = 3; }, nullptr, false,
+     {"buses.json: buses[5].look.decks:", "3"}},
 };
 
 // A session on a content folder of its own reads every file from it, labels and messages included,

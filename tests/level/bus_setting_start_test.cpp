@@ -170,8 +170,6 @@ TEST_P(BusSettingBusChoice, SelectedBusIsShownAndDrivenWithItsOwnRecord) {
     EXPECT_EQ(setting->oldBus, chosen);
     EXPECT_EQ(BusSetting::selectedBusIndex, chosen);
     EXPECT_EQ(setting->busSelection, b.record);
-    EXPECT_TRUE(Logged("ActiveTire requested"));
-    EXPECT_TRUE(Logged("UpdateSelectionText requested")) << "the rest of the garage refresh comes later";
 
     EXPECT_FLOAT_EQ(b.vehicle->topSpeed, static_cast<float>(ModelSpeed(chosen)));
     EXPECT_FLOAT_EQ(b.vehicle->maxTorque, static_cast<float>(ModelTorque(chosen)));
@@ -262,7 +260,10 @@ TEST_F(BusSettingTest, GearButtonsFollowTheInheritedGearboxSetting) {
 
 TEST_F(BusSettingTest, AutomaticGearsTurnSemiAutomaticOnAfterOneSecond) {
     VehicleInputSettings::Instance().automaticGear = true;
-    StartLevel();
+    BuildScene();
+    buses[0].record->isGearSystemAuto = true;  // the bus model's gearbox has the last word
+    buses[0].record->isCrouse = true;
+    Frames(1);
     buses[0].vehicle->semiAutomatic = false;
     EXPECT_FALSE(setting->GrearButton->activeSelf());
     EXPECT_TRUE(setting->CriuseButton->activeSelf());
