@@ -37,8 +37,7 @@ void PlayerControls::Apply(const sdl::DriverInput& in) {
             vc->throttleInput = in.throttle;
             vc->brakeInput = in.brake;
             vc->steerInput = in.steer;
-            // The handbrake rule of the level writes this each step when it is engaged.
-            if (in.handbrake) vc->handbrakeInput = 1;
+            // The handbrake is the cab's toggle (its rule writes the input each step).
         }
         if (in.highBeam) vc->highBeam = !vc->highBeam;
         using Ind = Indicator;

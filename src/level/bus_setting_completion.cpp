@@ -136,6 +136,7 @@ void BusSetting::SelectLevel(int i) {
 }
 
 void BusSetting::Pause() {
+    CiuseOff();  // else resume would take the cruise cap for the bus's own top speed
     Show(pausePanel, true);
     Show(controls, false);
     Show(driveCameraObject, false);
@@ -159,6 +160,7 @@ void BusSetting::Pause() {
 void BusSetting::Resume() {
     Show(Maps, true);
     BusActive();
+    AdoptModelTopSpeed();
 
     Show(pausePanel, false);
     Show(controls, true);

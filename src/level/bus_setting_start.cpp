@@ -76,6 +76,7 @@ void BusSetting::OnSceneStart() {
     }
 
     BusActive();
+    ResetDrivingControls();
 
     outerTemprature = static_cast<float>(engine().random().Range(0, 45));  // 0..44
 

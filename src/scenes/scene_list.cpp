@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "content/level_data.h"
+#include "controls/dashboard_display.h"
 #include "economy/bus_selection.h"
 #include "frontend/language_button.h"
 #include "frontend/loading.h"
@@ -76,6 +77,7 @@ void RegisterComponentClasses() {
     Describe<ButtonBinding>("ButtonBinding");
     Describe<CloseOnClick>("CloseOnClick");
     Describe<ShowOnClick>("ShowOnClick");
+    Describe<DashboardDisplay>("DashboardDisplay");
 }
 
 }  // namespace bus

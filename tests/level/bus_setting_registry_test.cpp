@@ -104,7 +104,13 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "FarCalculate", "DitanceCalculate", "TicketPurchase", "TicketCollectOkWait",
         // completion, pause and the next city
         "LevelComplete", "LevelCompleteCount", "Restart", "Home", "Next", "Pause", "Resume", "SelectLevel",
-        "ActiveNextLevelPanel"};
+        "ActiveNextLevelPanel",
+        // driving controls and the settings panel
+        "HandBrake", "CiuseOff", "CriuseControl", "GearD", "GearR", "AutoGear", "ManualGear",
+        "ActiveGearButtonSprite", "ControlsOn", "SettingOK", "SensivitySet", "ChangeSensivity", "Tilt", "Button",
+        "Steering", "SetImageType", "SoundON", "SoundOff", "SoundOnOff", "HighQuality", "LowQuality", "SetQualtity",
+        "HornOn", "HornOff", "ActiveMapCanvas", "DeAcativeMapCanvas", "waitForSwitchEngineMsg", "StartEngineClick",
+        "ResetDrivingControls"};
     const std::set<std::string> helperBuilt = {
         "InitializeBus", "BusIconActive", "BusIconDeactive", "DoorIconActive", "DoorIconDeactive", "WiperIconActive",
         "WiperIconDeactive", "EnginIconActive", "EnginIconDeactive", "HazardIconActive", "HazardIconDeactive",

@@ -100,7 +100,7 @@ void RightControls(GamePlayBuild& b, GameObject* controls) {
     s.CriuseButton = &cruise->gameObject();
     s.criuseImage = FaceOf(cruise);
     ui.order = 1;
-    s.criuseControlText = ui.Label(s.CriuseButton, "criuseControlText", "False", {992, 594, 84, 20}, 13);
+    s.criuseControlText = ui.Label(s.CriuseButton, "criuseControlText", "Off", {992, 594, 84, 20}, 13);
     ui.order = ui::kScreenOrder;
     BindButton(s.CriuseButton, &s, "CriuseControl");
 
@@ -139,6 +139,16 @@ void DoorButton(GamePlayBuild& b) {
     s.DoorButton->SetActive(false);  // a stop shows it once the bus has parked
 }
 
+// Under the message line, where "TURN ON ENGINE" appears; shown while the engine waits for it.
+void EngineStartButton(GamePlayBuild& b) {
+    BusSetting& s = *b.setting;
+    Button* start =
+        b.ui.TextButton(b.screen, "engineStartButton", LabelId{"controls.startEngine"}, {540, 318, 200, 60}, ui::kGoButton);
+    s.engineStartButton = &start->gameObject();
+    BindButton(s.engineStartButton, &s, "StartEngineClick");
+    s.engineStartButton->SetActive(false);
+}
+
 }  // namespace
 
 void BuildDrivingControls(GamePlayBuild& b) {
@@ -147,6 +157,7 @@ void BuildDrivingControls(GamePlayBuild& b) {
     LeftControls(b, controls);
     RightControls(b, controls);
     DoorButton(b);
+    EngineStartButton(b);
 }
 
 }  // namespace bus
