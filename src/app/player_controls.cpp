@@ -1,5 +1,9 @@
 #include "app/player_controls.h"
 
+#include <algorithm>
+
+#include "controls/touch_pedals.h"
+
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
@@ -34,9 +38,12 @@ void PlayerControls::Apply(const sdl::DriverInput& in) {
     if (!bs) return;
     if (VehicleController* vc = bs->controllerV3) {
         if (driveBus && !vc->externalController) {
-            vc->throttleInput = in.throttle;
-            vc->brakeInput = in.brake;
-            vc->steerInput = in.steer;
+            // The on-screen pedals and arrows of the touch scheme add to the keys and pads.
+            const TouchPedals* touch = engine_.FindFirstActive<TouchPedals>();
+            const float touchSteer = touch ? touch->steer() : 0.0f;
+            vc->throttleInput = std::max(in.throttle, touch ? touch->throttle() : 0.0f);
+            vc->brakeInput = std::max(in.brake, touch ? touch->brake() : 0.0f);
+            vc->steerInput = touchSteer != 0 ? touchSteer : in.steer;
             // The handbrake is the cab's toggle (its rule writes the input each step).
         }
         if (in.highBeam) vc->highBeam = !vc->highBeam;
@@ -63,22 +70,36 @@ void PlayerControls::Apply(const sdl::DriverInput& in) {
         if (auto* cam = engine_.FindFirstActive<VehicleCamera>()) cam->ChangeView();
 }
 
+PlayerControls::Hold* PlayerControls::HoldOf(std::int64_t pointer) {
+    for (Hold& h : held_)
+        if (h.pointer == pointer) return &h;
+    return nullptr;
+}
+
 void PlayerControls::ApplyClicks(const std::vector<sdl::CanvasClick>& clicks) {
     for (const sdl::CanvasClick& c : clicks) {
         switch (c.phase) {
-            case sdl::CanvasClick::Phase::Press:
-                held_ = UiHitTest::ButtonAt(engine_, c.x, c.y);
-                if (held_) held_->PointerDown();
+            case sdl::CanvasClick::Phase::Press: {
+                Hold* h = HoldOf(c.pointer);
+                if (!h) h = HoldOf(-1);  // a free place; with every finger in use the press is dropped
+                if (!h) break;
+                if (h->button) h->button->PointerUp();  // a press without its release: end that hold
+                h->pointer = c.pointer;
+                h->button = UiHitTest::ButtonAt(engine_, c.x, c.y);
+                if (h->button) h->button->PointerDown();
                 break;
+            }
             case sdl::CanvasClick::Phase::Move: break;
             case sdl::CanvasClick::Phase::Release: {
+                Hold* h = HoldOf(c.pointer);
+                if (!h) break;
                 Button* under = UiHitTest::ButtonAt(engine_, c.x, c.y);
-                if (held_) {
-                    held_->PointerUp();
+                if (h->button) {
+                    h->button->PointerUp();
                     // A click is a press and a release on the same button.
-                    if (under == held_) held_->Click();
+                    if (under == h->button) h->button->Click();
                 }
-                held_ = nullptr;
+                *h = Hold{};
                 break;
             }
         }

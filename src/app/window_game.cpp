@@ -110,6 +110,7 @@ int RunWindowGame(GameSession& session, const AppOptions& options) {
         if (BusSetting* bs = engine.FindFirstActive<BusSetting>(); bs && bs->controllerV3) {
             const VehicleController& vc = *bs->controllerV3;
             frontend.SetEngineSound(vc.engineRunning, vc.rpm, vc.throttleInput);
+            frontend.input().SetSensitivity(vc.counterSteer);
         } else {
             frontend.SetEngineSound(false, 0, 0);
         }

@@ -2,6 +2,7 @@
 
 #include "content/level_data.h"
 #include "controls/dashboard_display.h"
+#include "controls/touch_pedals.h"
 #include "economy/bus_selection.h"
 #include "frontend/language_button.h"
 #include "frontend/loading.h"
@@ -78,6 +79,7 @@ void RegisterComponentClasses() {
     Describe<CloseOnClick>("CloseOnClick");
     Describe<ShowOnClick>("ShowOnClick");
     Describe<DashboardDisplay>("DashboardDisplay");
+    Describe<TouchPedals>("TouchPedals");
 }
 
 }  // namespace bus

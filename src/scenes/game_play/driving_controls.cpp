@@ -2,6 +2,7 @@
 // lights, wiper, handbrake, horn and cruise on the left; drive modes, climate switches and the
 // gear buttons on the right; pause and settings by the minimap. Every button runs a level
 // controller operation bound by name. The door button stands apart: stops show it.
+#include "controls/touch_pedals.h"
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
@@ -149,6 +150,29 @@ void EngineStartButton(GamePlayBuild& b) {
     s.engineStartButton->SetActive(false);
 }
 
+// The touch-buttons scheme's arrows (bottom left) and pedals (right of centre): a thumb each.
+void TouchPedalButtons(GamePlayBuild& b, GameObject* controls) {
+    UiKit& ui = b.ui;
+    auto* touch = b.engine.CreateObject("TouchPedals", b.screen)->AddComponent<TouchPedals>();
+    touch->pedals = ui.Group(controls, "touchPedals");
+    touch->leftButton = ui.TextButton(touch->pedals, "SteerLeftButton", LabelId{"controls.steerLeft"},
+                                      {24, 604, 110, 100}, ui::kQuietButton);
+    touch->rightButton = ui.TextButton(touch->pedals, "SteerRightButton", LabelId{"controls.steerRight"},
+                                       {146, 604, 110, 100}, ui::kQuietButton);
+    touch->brakeButton =
+        ui.TextButton(touch->pedals, "BrakePedal", LabelId{"hud.brake"}, {760, 470, 100, 116}, ui::kStopButton);
+    touch->throttleButton = ui.TextButton(touch->pedals, "ThrottlePedal", LabelId{"controls.throttle"},
+                                          {872, 440, 100, 146}, ui::kGoButton);
+    const auto hold = [touch](Button* button, const char* down, const char* up) {
+        BindPress(&button->gameObject(), touch, down);
+        BindRelease(&button->gameObject(), touch, up);
+    };
+    hold(touch->leftButton, "LeftDown", "LeftUp");
+    hold(touch->rightButton, "RightDown", "RightUp");
+    hold(touch->brakeButton, "BrakeDown", "BrakeUp");
+    hold(touch->throttleButton, "ThrottleDown", "ThrottleUp");
+}
+
 }  // namespace
 
 void BuildDrivingControls(GamePlayBuild& b) {
@@ -156,6 +180,7 @@ void BuildDrivingControls(GamePlayBuild& b) {
     b.setting->controls = controls;
     LeftControls(b, controls);
     RightControls(b, controls);
+    TouchPedalButtons(b, controls);
     DoorButton(b);
     EngineStartButton(b);
 }
