@@ -27,8 +27,9 @@ Button* PlayerControls::ButtonFor(const char* operation, ButtonBinding::Event ev
     return nullptr;
 }
 
-void PlayerControls::Press(const char* operation) {
-    if (Button* button = ButtonFor(operation, ButtonBinding::Event::Click, true)) button->Click();
+bool PlayerControls::Press(const char* operation) {
+    Button* button = ButtonFor(operation, ButtonBinding::Event::Click, true);
+    return button && button->Click();
 }
 
 void PlayerControls::Apply(const sdl::DriverInput& in) {
@@ -62,8 +63,10 @@ void PlayerControls::Apply(const sdl::DriverInput& in) {
     if (in.wiper) Press("WiperOnOff");
     if (in.handbrakeToggle) Press("HandBrake");
     if (in.cruise) Press("CriuseControl");
-    if (in.gearDrive) Press("GearD");
-    if (in.gearReverse) Press("GearR");
+    // The automatic gearbox's drive and reverse buttons, or the manual shifter's up and down.
+    if (in.gearDrive && !Press("GearD")) Press("GearUp");
+    if (in.gearReverse && !Press("GearR")) Press("GearDown");
+    if (in.engineStart) Press("StartEngineClick");
     // The pause button while driving, the garage's resume while paused; the results have neither.
     if (in.pause) Press(engine_.time().timeScale > 0 ? "Pause" : "Resume");
     if (in.cameraNext)

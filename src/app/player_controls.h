@@ -28,7 +28,7 @@ private:
     // The button wired to the level controller's operation for this event; with mustReact, only
     // one that is shown and interactable. Null when there is none.
     Button* ButtonFor(const char* operation, ButtonBinding::Event event, bool mustReact);
-    void Press(const char* operation);  // clicks that operation's button when it can react
+    bool Press(const char* operation);  // clicks that operation's button when it can react
 
     // The button each pointer (the mouse, each finger) went down on, so a thumb on a pedal and
     // another on an arrow are held at once. A fixed few: a steady frame allocates nothing.

@@ -1,6 +1,7 @@
 // BusSetting: handbrake, gears, cruise control, the settings panel, horn, the engine reminder and
 // the map canvas. The handbrake and cruise rules that act on the bus run in the vehicle's input
 // step (controls/cab_rules.cpp); these handlers only set the flags they read.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -49,6 +50,22 @@ std::string Wording(Engine& engine, const char* labelId) {
     if (!w) return labelId;
     const auto language = MatchLanguage(LevelStore(engine).ReadStringRef(keys::kLanguage));
     return (*w)[IndexOf(language.value_or(LanguageId::English))];
+}
+
+// The shifter's letter: R for reverse, else the forward gear counted from 1.
+void ShowGear(Text* label, int gear) {
+    if (label) label->text = gear < 0 ? "R" : std::to_string(gear + 1);
+}
+
+void Shift(Text* label, int by) {
+    VehicleController* player = VehicleSceneManager::Instance().activePlayerVehicle();
+    if (!player) return;
+    // Counted from the gear being changed to, so quick presses step on through the box.
+    const int from = player->gearChanging ? player->pendingGear() : player->gear;
+    const int to = std::clamp(from + by, -1, std::max(0, player->gearCount - 1));
+    player->neutral = false;
+    if (to != from) player->ChangeGear(to);
+    ShowGear(label, to);
 }
 
 }  // namespace
@@ -116,6 +133,9 @@ void BusSetting::GearR() {
     player->semiAutomatic = true;
 }
 
+void BusSetting::GearUp() { Shift(gearText, 1); }
+void BusSetting::GearDown() { Shift(gearText, -1); }
+
 void BusSetting::AutoGear() {
     VehicleInputSettings::Instance().automaticGear = true;
     Show(GrearButton, false);
@@ -135,6 +155,7 @@ void BusSetting::ManualGear() {
     // All of cruise control goes, not only its flag: the cap, the picture and the lamp too.
     CiuseOff();
     ActiveGearButtonSprite();
+    if (controllerV3) ShowGear(gearText, controllerV3->gear);
 }
 
 void BusSetting::ActiveGearButtonSprite() {
@@ -307,6 +328,7 @@ void BusSetting::ResetDrivingControls() {
     if (busSettingHelper) busSettingHelper->HandBrakeIconDeactive();
     CiuseOff();
     Show(engineStartButton, false);
+    if (controllerV3) ShowGear(gearText, controllerV3->gear);
     // A resumed level has no WaitforActive to take the model's top speed at 1 s: take it then too.
     Invoke(&BusSetting::AdoptModelTopSpeed, 1.0);
 }

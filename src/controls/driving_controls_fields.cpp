@@ -22,7 +22,7 @@ void DrivingControlsFields::Describe(ClassBuilder<BusSetting>& b) {
     b
         STATIC(brake) STATIC(isCriuseControl) STATIC(busMaxSpeedOrignal) STATIC(criuseSpeed);
     b
-        OP(HandBrake) OP(CiuseOff) OP(CriuseControl) OP(GearD) OP(GearR) OP(AutoGear) OP(ManualGear)
+        OP(HandBrake) OP(CiuseOff) OP(CriuseControl) OP(GearD) OP(GearR) OP(GearUp) OP(GearDown) OP(AutoGear) OP(ManualGear)
         OP(ActiveGearButtonSprite) OP(ControlsOn) OP(SettingOK) OP(SensivitySet) OP(ChangeSensivity)
         OP(Tilt) OP(Button) OP(Steering) OP(SetImageType) OP(SoundON) OP(SoundOff) OP(SoundOnOff)
         OP(HighQuality) OP(LowQuality) OP(SetQualtity) OP(HornOn) OP(HornOff) OP(ActiveMapCanvas)

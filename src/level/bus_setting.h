@@ -176,6 +176,8 @@ public:
     void CriuseControl();
     void GearD();
     void GearR();
+    void GearUp();                 // the manual gearbox's shifter, one gear at a time
+    void GearDown();
     void AutoGear();
     void ManualGear();
     void ActiveGearButtonSprite();

@@ -6,6 +6,7 @@
 #include "common/game_scene_fixture.h"
 #include "controls/touch_pedals.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "state/scene_names.h"
 
 namespace bus::test {
@@ -88,6 +89,15 @@ TEST_F(PlayerKeys, CabKeysPressTheHandbrakeCruiseAndGearButtons) {
     s->ManualGear();  // hides the cruise button and the drive and reverse buttons
     Key(&sdl::DriverInput::cruise);
     EXPECT_FALSE(BusSetting::isCriuseControl);
+    Frames(30);
+    const int gear = s->controllerV3->gear;
+    Key(&sdl::DriverInput::gearDrive);  // now the shifter's up
+    EXPECT_EQ(s->gearText->text, std::to_string(gear + 2));
+
+    s->controllerV3->StopEngine();
+    s->StartSequence(&BusSetting::waitForSwitchEngineMsg);
+    Key(&sdl::DriverInput::engineStart);
+    EXPECT_TRUE(s->controllerV3->engineRunning);
 }
 
 TEST_F(PlayerKeys, TouchPedalsAndArrowsAreHeldByTwoFingersAtOnce) {

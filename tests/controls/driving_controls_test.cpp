@@ -146,6 +146,25 @@ TEST_F(DrivingControls, GearButtonsShiftThroughTheVehiclesGearChange) {
     EXPECT_TRUE(vc->semiAutomatic);
 }
 
+TEST_F(DrivingControls, ManualShifterStepsThroughTheGearsDownToReverse) {
+    Start();
+    s->ManualGear();
+    ASSERT_EQ(vc->gear, 0);
+    EXPECT_EQ(s->gearText->text, "1");
+    s->GearUp();
+    s->GearUp();  // pressed again while the first change is under way: on to third
+    EXPECT_EQ(s->gearText->text, "3");
+    Advance(0.5);
+    EXPECT_EQ(vc->gear, 2);
+    for (int i = 0; i < 5; ++i) s->GearDown();
+    EXPECT_EQ(s->gearText->text, "R") << "reverse is below first, and nothing below it";
+    Advance(0.5);
+    EXPECT_EQ(vc->gear, -1);
+    for (int i = 0; i < 20; ++i) s->GearUp();
+    Advance(0.5);
+    EXPECT_EQ(vc->gear, vc->gearCount - 1) << "nothing above the top gear";
+}
+
 TEST_F(DrivingControls, SettingsPanelPausesMarksTheChoicesAndResumes) {
     Start();
     save->WriteString(keys::kSound, keys::kOn);

@@ -113,13 +113,19 @@ void RightControls(GamePlayBuild& b, GameObject* controls) {
         IconButton(ui, s.gearAutoButtons, "GearD", LabelId{"hud.gearD"}, {1176, 590, 84, 84}, Art("gearDrive"));
     BindButton(&drive->gameObject(), &s, "GearD");
 
-    // The manual gearbox's shifter: the gear in use (the keys or pedals shift it).
+    // The manual gearbox's shifter: down a gear, the gear in use, up a gear.
     const UiRect shifter{1084, 590, 176, 84};
     s.GrearButton = &ui.Panel(controls, "GrearButton", shifter, ui::kHudBox)->gameObject();
     ui.order = 1;
-    ui.Label(s.GrearButton, "Label Gear", LabelId{"hud.gear"}, UiKit::At(shifter, 8, 0, 70, shifter.h), 18,
-             TextAlign::Left, ui::kDimInk);
-    s.gearText = ui.Label(s.GrearButton, "gearText", "N", UiKit::At(shifter, 80, 0, 88, shifter.h), 40);
+    ui.Label(s.GrearButton, "Label Gear", LabelId{"hud.gear"}, UiKit::At(shifter, 56, 2, 64, 22), 14,
+             TextAlign::Center, ui::kDimInk);
+    s.gearText = ui.Label(s.GrearButton, "gearText", "1", UiKit::At(shifter, 56, 22, 64, 58), 36);
+    Button* down = ui.TextButton(s.GrearButton, "GearDownButton", LabelId{"controls.shiftDown"},
+                                 UiKit::At(shifter, 4, 6, 48, 72), ui::kQuietButton);
+    BindButton(&down->gameObject(), &s, "GearDown");
+    Button* up = ui.TextButton(s.GrearButton, "GearUpButton", LabelId{"controls.shiftUp"},
+                               UiKit::At(shifter, 124, 6, 48, 72), ui::kQuietButton);
+    BindButton(&up->gameObject(), &s, "GearUp");
     ui.order = ui::kScreenOrder;
 
     // Pause (the garage) and the settings panel, beside the minimap.

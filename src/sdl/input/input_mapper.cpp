@@ -135,6 +135,7 @@ void InputMapper::Action(enum Action action, bool down, bool repeat, DriverInput
         case Action::GearDrive: in.gearDrive |= press; break;
         case Action::GearReverse: in.gearReverse |= press; break;
         case Action::Cruise: in.cruise |= press; break;
+        case Action::EngineStart: in.engineStart |= press; break;
         case Action::Pause: in.pause |= press; break;
         case Action::Help: in.help |= press; break;
         case Action::FullScreen: in.fullScreen |= press; break;
