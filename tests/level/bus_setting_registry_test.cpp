@@ -106,7 +106,7 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "LevelComplete", "LevelCompleteCount", "Restart", "Home", "Next", "Pause", "Resume", "SelectLevel",
         "ActiveNextLevelPanel",
         // driving controls and the settings panel
-        "HandBrake", "CiuseOff", "CriuseControl", "GearD", "GearR", "AutoGear", "ManualGear",
+        "HandBrake", "CiuseOff", "CriuseControl", "GearD", "GearR", "GearUp", "GearDown", "AutoGear", "ManualGear",
         "ActiveGearButtonSprite", "ControlsOn", "SettingOK", "SensivitySet", "ChangeSensivity", "Tilt", "Button",
         "Steering", "SetImageType", "SoundON", "SoundOff", "SoundOnOff", "HighQuality", "LowQuality", "SetQualtity",
         "HornOn", "HornOff", "ActiveMapCanvas", "DeAcativeMapCanvas", "waitForSwitchEngineMsg", "StartEngineClick",
