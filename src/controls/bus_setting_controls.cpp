@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/cab_rules.h"
+#include "controls/label_wording.h"
 #include "economy/bus_selection.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
@@ -25,7 +26,6 @@
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_input_settings.h"
 #include "platform/vehicle/vehicle_scene_manager.h"
-#include "state/label_texts.h"
 #include "state/message_catalogue.h"
 #include "state/stored_keys.h"
 
@@ -43,14 +43,6 @@ void Picture(Image* image, const Sprite* sprite) {
     if (image) image->sprite = sprite;
 }
 
-// A fixed label's wording in the stored language; English when the stored value names none of
-// the eleven, so the cab never shows an id or an empty caption.
-std::string Wording(Engine& engine, const char* labelId) {
-    const LabelTexts::Wording* w = LabelTexts::Shared().Find(labelId);
-    if (!w) return labelId;
-    const auto language = MatchLanguage(LevelStore(engine).ReadStringRef(keys::kLanguage));
-    return (*w)[IndexOf(language.value_or(LanguageId::English))];
-}
 
 // The shifter's letter: R for reverse, else the forward gear counted from 1.
 void ShowGear(Text* label, int gear) {
@@ -89,7 +81,7 @@ void BusSetting::CiuseOff() {
     isCriuseControl = false;
     if (controllerV3) controllerV3->topSpeed = busMaxSpeedOrignal;
     Picture(criuseImage, criuseOffSprite);
-    if (criuseControlText) criuseControlText->text = Wording(engine(), "common.off");
+    if (criuseControlText) criuseControlText->text = LabelWording(engine(), "common.off");
     if (busSettingHelper) busSettingHelper->CriuseIconDeactive();
 }
 
@@ -101,7 +93,7 @@ void BusSetting::CriuseControl() {
         return;
     }
     isCriuseControl = !isCriuseControl;
-    if (criuseControlText) criuseControlText->text = Wording(engine(), isCriuseControl ? "common.on" : "common.off");
+    if (criuseControlText) criuseControlText->text = LabelWording(engine(), isCriuseControl ? "common.on" : "common.off");
     if (isCriuseControl) {
         criuseSpeed = controllerV3 ? static_cast<int>(controllerV3->speedKmh) : 0;  // truncated toward zero
         if (controllerV3) controllerV3->topSpeed = static_cast<float>(criuseSpeed);
@@ -141,7 +133,7 @@ void BusSetting::AutoGear() {
     Show(GrearButton, false);
     Show(gearAutoButtons, true);
     if (controllerV3) controllerV3->semiAutomatic = true;
-    if (criuseControlText) criuseControlText->text = Wording(engine(), "common.off");
+    if (criuseControlText) criuseControlText->text = LabelWording(engine(), "common.off");
     if (busSettingHelper && busSettingHelper->isCriuse) Show(CriuseButton, true);
     if (controllerV3) controllerV3->topSpeed = busMaxSpeedOrignal;
     ActiveGearButtonSprite();

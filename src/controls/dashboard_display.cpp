@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "controls/label_wording.h"
 #include "level/bus_setting_helper.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -80,6 +81,12 @@ void DashboardDisplay::OnDisabled() {
 }
 
 void DashboardDisplay::OnSceneStart() {
+    if (mobileControllers) {
+        // The schemes in the player's language, in the order of the vehicle settings' schemes.
+        mobileControllers->ClearOptions();
+        for (const char* id : {"settings.buttons", "settings.steering", "settings.tilt"})
+            mobileControllers->AddOption(LabelWording(engine(), id));
+    }
     CheckController();
     isIndicator = true;
 }
@@ -100,6 +107,9 @@ void DashboardDisplay::CheckController() {
         case ControllerType::Mobile: mobileControllers->interactable = true; break;
         case ControllerType::Custom: break;
     }
+    // It shows the scheme in use, whoever chose it (the settings panel raises the same notice).
+    const int scheme = static_cast<int>(settings_->inputScheme);
+    if (scheme < static_cast<int>(mobileControllers->options().size())) mobileControllers->SetValueWithoutNotify(scheme);
 }
 
 void DashboardDisplay::WaitForActiveDisplay() {

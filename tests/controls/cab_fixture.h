@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/game_scene_fixture.h"
 #include "level/bus_setting.h"
 #include "platform/physics/rigidbody.h"
@@ -17,10 +19,12 @@ class CabScene : public GameSceneTest {
 protected:
     BusSetting* s = nullptr;
     VehicleController* vc = nullptr;
+    std::string language = "English";  // stored before the scene loads
 
     void Start() {
         FirstRunSetup(*save, engine.system());
         save->WriteInt(keys::kLevel, 0);
+        save->WriteString(keys::kLanguage, language);
         ASSERT_TRUE(engine.scenes().LoadNow(engine.scenes().IndexOf(kGamePlayScene))) << engine.scenes().lastError();
         Advance(1.5);
         s = engine.FindFirstActive<BusSetting>();

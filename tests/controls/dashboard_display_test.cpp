@@ -176,6 +176,20 @@ TEST_F(Dashboard, TouchSchemeListIsOnlyForTheMobileController) {
         VehicleSceneManager::Instance().SetControllerType(c.type);
         EXPECT_EQ(d->mobileControllers->interactable, c.interactable) << static_cast<int>(c.type);
     }
+    s->Tilt();  // the list shows the scheme in use, in the player's words
+    EXPECT_EQ(d->mobileControllers->captionText(), "Tilt");
+    s->Button();
+    EXPECT_EQ(d->mobileControllers->value(), 0);
+}
+
+TEST_F(Dashboard, TheSchemeListSpeaksThePlayersLanguage) {
+    language = "German";
+    StartDashboard();
+    ASSERT_EQ(d->mobileControllers->options().size(), 3u);
+    EXPECT_EQ(d->mobileControllers->options()[0], "Tasten");
+    s->CriuseControl();
+    EXPECT_NE(s->criuseControlText->text, "True");
+    EXPECT_NE(s->criuseControlText->text, "On") << "the cruise state is in German too";
 }
 
 }  // namespace
