@@ -2,7 +2,7 @@
 // the map canvas. The handbrake and cruise rules that act on the bus run in the vehicle's input
 // step (controls/cab_rules.cpp); these handlers only set the flags they read.
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "controls/cab_rules.h"
@@ -36,13 +36,12 @@ namespace {
 constexpr int kHighQualityPreset = 4;
 constexpr int kLowQualityPreset = 0;
 constexpr float kHornRange = 50;       // metres the horn's ray looks ahead
-constexpr std::uint32_t kTrafficLayerMask = 1u << 8;
+constexpr std::uint32_t kTrafficLayerMask = 1u << 8;  // the traffic cars' physics layer
 constexpr double kEngineMessageSeconds = 4;
 
 void Picture(Image* image, const Sprite* sprite) {
     if (image) image->sprite = sprite;
 }
-
 
 // The shifter's letter: R for reverse, else the forward gear counted from 1.
 void ShowGear(Text* label, int gear) {
