@@ -132,9 +132,10 @@ void BusSetting::AutoGear() {
     Show(GrearButton, false);
     Show(gearAutoButtons, true);
     if (controllerV3) controllerV3->semiAutomatic = true;
-    if (criuseControlText) criuseControlText->text = LabelWording(engine(), "common.off");
+    // The button then reads off and the top speed is the bus's own: cruise control is off in
+    // full, not left holding the throttle under a button that says it is not.
+    CiuseOff();
     if (busSettingHelper && busSettingHelper->isCriuse) Show(CriuseButton, true);
-    if (controllerV3) controllerV3->topSpeed = busMaxSpeedOrignal;
     ActiveGearButtonSprite();
 }
 

@@ -69,14 +69,19 @@ void DashboardDisplay::OnEnabled() {
     // refresh blinks again or clears the lamps left on.
     ishazard = isRightIndicator = isLeftIndicator = false;
     isIndicator = true;
-    controllerNotice_ = VehicleSceneManager::Instance().controllerChanged.Add([this] { CheckController(); });
+    VehicleSceneManager& manager = VehicleSceneManager::Instance();
+    controllerNotice_ = manager.controllerChanged.Add([this] { CheckController(); });
+    displayNotice_ = manager.displayTypeChanged.Add(
+        [this](DashboardDisplayType type) { SetDisplayType(static_cast<DisplayType>(type)); });
     engine().log().Write("Enable Call");
     InvokeRepeating(&DashboardDisplay::WaitForActiveDisplay, 1.0, kRefreshSeconds);
 }
 
 void DashboardDisplay::OnDisabled() {
-    if (controllerNotice_) VehicleSceneManager::Instance().controllerChanged.Remove(controllerNotice_);
-    controllerNotice_ = 0;
+    VehicleSceneManager& manager = VehicleSceneManager::Instance();
+    if (controllerNotice_) manager.controllerChanged.Remove(controllerNotice_);
+    if (displayNotice_) manager.displayTypeChanged.Remove(displayNotice_);
+    controllerNotice_ = displayNotice_ = 0;
     if (indicatorSound) indicatorSound->Stop();
 }
 

@@ -18,6 +18,7 @@ struct VehicleInputSettings;
 
 class DashboardDisplay : public Component {
 public:
+    // The vehicle scene manager's display types, in their order; stored, and used by nothing.
     enum class DisplayType { Full, Customization, TopButtonsOnly, Off };
 
     Text* KMHLabel = nullptr;
@@ -68,6 +69,7 @@ private:
     VehicleDashboardReadings* readings_ = nullptr;
     const VehicleInputSettings* settings_ = nullptr;
     int controllerNotice_ = 0;
+    int displayNotice_ = 0;
     bool ishazard = false;
     bool isRightIndicator = false;
     bool isLeftIndicator = false;

@@ -182,6 +182,13 @@ TEST_F(Dashboard, TouchSchemeListIsOnlyForTheMobileController) {
     EXPECT_EQ(d->mobileControllers->value(), 0);
 }
 
+TEST_F(Dashboard, KeepsTheDisplayTypeTheVehicleManagerSets) {
+    StartDashboard();
+    VehicleSceneManager::Instance().SetDisplayType(DashboardDisplayType::TopButtonsOnly);
+    EXPECT_EQ(d->displayType, DashboardDisplay::DisplayType::TopButtonsOnly);
+    EXPECT_TRUE(engine.log().Contains("SetDisplay"));
+}
+
 TEST_F(Dashboard, TheSchemeListSpeaksThePlayersLanguage) {
     language = "German";
     StartDashboard();

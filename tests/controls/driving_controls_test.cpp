@@ -130,6 +130,12 @@ TEST_F(DrivingControls, ManualGearboxClearsCruiseFullyAndRefusesIt) {
     EXPECT_FALSE(s->GrearButton->activeSelf());
     EXPECT_TRUE(s->gearAutoButtons->activeSelf());
     EXPECT_EQ(s->autoGearButtonSetting->sprite, s->activeSprite);
+
+    vc->speedKmh = 30;
+    s->CriuseControl();
+    s->AutoGear();  // chosen again while cruise is on: the button says off, and so it is
+    EXPECT_FALSE(BusSetting::isCriuseControl);
+    EXPECT_EQ(s->criuseControlText->text, "Off");
 }
 
 TEST_F(DrivingControls, GearButtonsShiftThroughTheVehiclesGearChange) {
