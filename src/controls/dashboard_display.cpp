@@ -121,6 +121,8 @@ void DashboardDisplay::WaitForActiveDisplay() {
     VehicleController* vehicle = VehicleSceneManager::Instance().activePlayerVehicle();
     if (!vehicle || !readings_) return;
     if (!settings_) settings_ = &VehicleInputSettings::Instance();
+    // Once a refresh: a walk of the scene, and the driven bus can only change while paused.
+    helper_ = engine().FindFirstActive<BusSettingHelper>();
 
     if (KMHLabel && settings_->speedUnit == SpeedUnit::Kmh) {
         char text[32];
@@ -129,13 +131,12 @@ void DashboardDisplay::WaitForActiveDisplay() {
     }
     Gear();
     if (Park) {
-        BusSettingHelper* helper = engine().FindFirstActive<BusSettingHelper>();
         if (readings_->park()) {
             Picture(Park, parkOn);
-            if (helper) helper->HandBrakeIconActive();
+            if (helper_) helper_->HandBrakeIconActive();
         } else {
             Picture(Park, parkOff);
-            if (helper) helper->HandBrakeIconDeactive();
+            if (helper_) helper_->HandBrakeIconDeactive();
         }
     }
     Tint(fuelIndicator, vehicle->fuelLevel < kLowFuel ? kFuelLow : kFuelDark);
@@ -144,7 +145,7 @@ void DashboardDisplay::WaitForActiveDisplay() {
 
 void DashboardDisplay::Gear() {
     if (!GearLabel) return;
-    BusSettingHelper* helper = engine().FindFirstActive<BusSettingHelper>();
+    BusSettingHelper* helper = helper_;
     if (readings_->neutral() || readings_->changingGear()) {
         GearLabel->text = "N";
         Tint(NGear, kSelected);
@@ -184,7 +185,7 @@ void DashboardDisplay::Indicators() {
             Picture(leftIndicator, leftIndicatorOff);
             Picture(rightIndicator, rightIndicatorOff);
             Picture(hazard, hazardOff);
-            if (BusSettingHelper* helper = engine().FindFirstActive<BusSettingHelper>()) {
+            if (BusSettingHelper* helper = helper_) {
                 helper->LeftIconDeactive();
                 helper->RightIconDeactive();
                 helper->HazardIconDeactive();
@@ -231,10 +232,10 @@ void DashboardDisplay::Indicators() {
 Sequence DashboardDisplay::RightIndicatorWait() {
     for (;;) {
         Picture(rightIndicator, rightIndicatorOn);
-        if (auto* h = engine().FindFirstActive<BusSettingHelper>()) h->RightIconActive();
+        if (auto* h = helper_) h->RightIconActive();
         co_await Seconds(kBlinkHalfSeconds);
         Picture(rightIndicator, rightIndicatorOff);
-        if (auto* h = engine().FindFirstActive<BusSettingHelper>()) h->RightIconDeactive();
+        if (auto* h = helper_) h->RightIconDeactive();
         co_await Seconds(kBlinkHalfSeconds);
     }
 }
@@ -242,10 +243,10 @@ Sequence DashboardDisplay::RightIndicatorWait() {
 Sequence DashboardDisplay::LeftIndicatorWait() {
     for (;;) {
         Picture(leftIndicator, leftIndicatorOn);
-        if (auto* h = engine().FindFirstActive<BusSettingHelper>()) h->LeftIconActive();
+        if (auto* h = helper_) h->LeftIconActive();
         co_await Seconds(kBlinkHalfSeconds);
         Picture(leftIndicator, leftIndicatorOff);
-        if (auto* h = engine().FindFirstActive<BusSettingHelper>()) h->LeftIconDeactive();
+        if (auto* h = helper_) h->LeftIconDeactive();
         co_await Seconds(kBlinkHalfSeconds);
     }
 }
@@ -255,7 +256,7 @@ Sequence DashboardDisplay::HazardWait() {
         Picture(hazard, hazardOn);
         Picture(leftIndicator, leftIndicatorOn);
         Picture(rightIndicator, rightIndicatorOn);
-        if (auto* h = engine().FindFirstActive<BusSettingHelper>()) {
+        if (auto* h = helper_) {
             h->LeftIconActive();
             h->RightIconActive();
             h->HazardIconActive();
@@ -264,7 +265,7 @@ Sequence DashboardDisplay::HazardWait() {
         Picture(hazard, hazardOff);
         Picture(leftIndicator, leftIndicatorOff);
         Picture(rightIndicator, rightIndicatorOff);
-        if (auto* h = engine().FindFirstActive<BusSettingHelper>()) {
+        if (auto* h = helper_) {
             h->LeftIconDeactive();
             h->RightIconDeactive();
             h->HazardIconDeactive();

@@ -9,6 +9,7 @@
 namespace bus {
 
 class AudioSource;
+class BusSettingHelper;
 class Dropdown;
 class Image;
 class Text;
@@ -68,6 +69,7 @@ private:
 
     VehicleDashboardReadings* readings_ = nullptr;
     const VehicleInputSettings* settings_ = nullptr;
+    BusSettingHelper* helper_ = nullptr;  // the driven bus's, as the last refresh found it
     int controllerNotice_ = 0;
     int displayNotice_ = 0;
     bool ishazard = false;
