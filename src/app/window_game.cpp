@@ -1,6 +1,8 @@
 #include "app/window_game.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/app_options.h"
@@ -11,12 +13,14 @@
 #include "app/player_controls.h"
 #include "app/script_run.h"
 #include "content/content_loader.h"
+#include "controls/dashboard_display.h"
 #include "level/bus_setting.h"
 #include "level/drop_point.h"
 #include "level/parking.h"
 #include "level/pick_up_point.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/minimap.h"
 #include "platform/world/vehicle_camera.h"
@@ -52,6 +56,15 @@ sdl::FrameView ViewOf(Engine& engine) {
         v.marker = c ? c->worldCenter() : next->gameObject().position();
     }
     return v;
+}
+
+// What the flat dashboard showed in the picture, for the tests that read it: "dashboard: 31 KMH".
+void PrintDashboard(Engine& engine) {
+    const DashboardDisplay* display = engine.FindFirstActive<DashboardDisplay>();
+    if (!display || !display->KMHLabel) return;
+    std::string shown = display->KMHLabel->text;
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    std::printf("dashboard: %s\n", shown.c_str());
 }
 
 }  // namespace
@@ -118,6 +131,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         if (BusSetting* bs = engine.FindFirstActive<BusSetting>(); bs && bs->controllerV3) {
             const VehicleController& vc = *bs->controllerV3;
             frontend.SetEngineSound(vc.engineRunning, vc.rpm, vc.throttleInput);
+            frontend.input().SetSensitivity(vc.counterSteer);
         } else {
             frontend.SetEngineSound(false, 0, 0);
         }
@@ -127,6 +141,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
             bool ok = frontend.SaveScreenshot(options.screenshot);
             if (!ok) std::fprintf(stderr, "bus-sim: screenshot failed: %s\n", frontend.lastError().c_str());
             else std::printf("saved %s after %.1f s\n", options.screenshot.c_str(), played);
+            if (ok) PrintDashboard(engine);
             return ok ? 0 : 1;
         }
         dt = frontend.Present();

@@ -137,6 +137,7 @@ void BusSetting::SelectLevel(int i) {
 }
 
 void BusSetting::Pause() {
+    CiuseOff();  // else resume would take the cruise cap for the bus's own top speed
     Show(pausePanel, true);
     Show(controls, false);
     Show(driveCameraObject, false);
@@ -161,6 +162,7 @@ void BusSetting::Resume() {
     Show(Maps, true);
     BusActive();
     UpdateSelectionText();  // the selected bus's record and controls, not the last one browsed
+    AdoptModelTopSpeed();
 
     Show(pausePanel, false);
     Show(controls, true);

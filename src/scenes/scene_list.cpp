@@ -1,6 +1,8 @@
 #include "scenes/scene_list.h"
 
 #include "content/level_data.h"
+#include "controls/dashboard_display.h"
+#include "controls/touch_pedals.h"
 #include "economy/bus_selection.h"
 #include "frontend/language_button.h"
 #include "frontend/loading.h"
@@ -82,6 +84,8 @@ void RegisterComponentClasses() {
     Describe<ButtonBinding>("ButtonBinding");
     Describe<CloseOnClick>("CloseOnClick");
     Describe<ShowOnClick>("ShowOnClick");
+    Describe<DashboardDisplay>("DashboardDisplay");
+    Describe<TouchPedals>("TouchPedals");
 }
 
 }  // namespace bus

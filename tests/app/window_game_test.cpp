@@ -32,6 +32,7 @@
 #include "app/app_options.h"
 #include "common/alloc_counter.h"
 #include "app/game_session.h"
+#include "controls/dashboard_display.h"
 #include "level/brake_crash_messages.h"
 #include "level/bus_setting.h"
 #include "economy/bus_selection.h"
@@ -327,6 +328,92 @@ TEST(WindowGameXvfb, DrivesTenSecondsAndTheScreenshotShowsWorldAndHud) {
     SDL_FreeSurface(png);
     fs::remove_all(save);
     fs::remove(shot);
+}
+
+// Where the flat dashboard writes the speed, read from the game-play scene built in this process.
+UiRect DashboardSpeedRect() {
+    BusSetting::ResetShared();
+    SessionOptions options;
+    options.memoryStore = true;
+    GameSession session(options);
+    FirstRunSetup(session.store(), session.engine().system());
+    session.store().WriteInt(keys::kLevel, 0);
+    if (!session.Start(session.engine().scenes().IndexOf(kGamePlayScene))) return {};
+    session.engine().Frame(1.0 / 60);
+    const DashboardDisplay* d = session.engine().FindFirstActive<DashboardDisplay>();
+    return d && d->KMHLabel ? d->KMHLabel->rect : UiRect{};
+}
+
+// Labels are light ink on the dark, see-through HUD box: the world under it never gets this bright.
+std::vector<bool> InkMask(const SDL_Surface* png, int x0, int y0, int x1, int y1) {
+    std::vector<bool> mask;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const SDL_Color c = PixelAt(png, x, y);
+            mask.push_back(c.r > 170 && c.g > 170 && c.b > 170);
+        }
+    return mask;
+}
+
+struct Shot {
+    std::string said;
+    SDL_Surface* png = nullptr;
+};
+
+Shot PlayAndShoot(const std::string& display, bool holdThrottle, const char* seconds, const std::string& name) {
+    const std::string save = FreshDir(name + "_save");
+    const std::string shot = ::testing::TempDir() + name + "_" + std::to_string(getpid()) + ".png";
+    std::vector<std::string> argv = {BUS_SIM_EXE, "--level", "0", "--save-dir", save, "--screenshot", shot,
+                                     "--after-seconds", seconds};
+    if (holdThrottle) argv.push_back("--hold-throttle");
+    Shot out;
+    {
+        Child game(argv, EnvironmentWith({"DISPLAY=" + display}), shot + ".out", shot + ".err");
+        if (!game.started() || game.Wait(90) != 0) return out;
+    }
+    out.said = ReadFile(shot + ".out");
+    if (SDL_Surface* loaded = IMG_Load(shot.c_str())) {
+        out.png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
+    fs::remove_all(save);
+    fs::remove(shot);
+    return out;
+}
+
+TEST(WindowGameXvfb, DashboardShowsTheSpeedWhileDriving) {
+    const std::string xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it with WITH_XVFB=1)";
+    Xvfb server(xvfb);
+    ASSERT_FALSE(server.display().empty()) << "no Xvfb display could start on :93..:99: " << server.why();
+
+    Shot driving = PlayAndShoot(server.display(), true, "8", "dashboard_driving");
+    Shot standing = PlayAndShoot(server.display(), false, "3", "dashboard_standing");
+    ASSERT_NE(driving.png, nullptr) << driving.said;
+    ASSERT_NE(standing.png, nullptr) << standing.said;
+    EXPECT_NE(standing.said.find("dashboard: 0 KMH"), std::string::npos) << standing.said;
+    const std::size_t at = driving.said.find("dashboard: ");
+    ASSERT_NE(at, std::string::npos) << driving.said;
+    const int kmh = std::atoi(driving.said.c_str() + at + 11);
+    EXPECT_GE(kmh, 15) << "eight seconds at half throttle";
+    EXPECT_LE(kmh, 60);
+
+    // On screen: the number above differs from the standing bus's 0, the unit below is the same.
+    const UiRect r = DashboardSpeedRect();
+    ASSERT_GT(r.w, 0);
+    const int x0 = static_cast<int>(r.x), x1 = static_cast<int>(r.x + r.w);
+    const int mid = static_cast<int>(r.y + r.h / 2), y0 = static_cast<int>(r.y), y1 = static_cast<int>(r.y + r.h);
+    const auto numberDriving = InkMask(driving.png, x0, y0, x1, mid);
+    const auto numberStanding = InkMask(standing.png, x0, y0, x1, mid);
+    const auto unitDriving = InkMask(driving.png, x0, mid, x1, y1);
+    const auto unitStanding = InkMask(standing.png, x0, mid, x1, y1);
+    const auto inked = [](const std::vector<bool>& m) { return std::count(m.begin(), m.end(), true); };
+    EXPECT_GT(inked(numberDriving), 20) << "no speed digits drawn";
+    EXPECT_GT(inked(unitDriving), 20) << "no KMH drawn";
+    EXPECT_NE(numberDriving, numberStanding) << "the speed on screen did not change from 0";
+    EXPECT_EQ(unitDriving, unitStanding);
+    SDL_FreeSurface(driving.png);
+    SDL_FreeSurface(standing.png);
 }
 
 TEST(WindowGameNoDisplay, SaysSoInOneLineAndPlaysHeadless) {

@@ -139,10 +139,10 @@ TEST_F(Garage, TheSelectedBusIsDrivenWithItsOwnFiguresNotTheLastOneBrowsed) {
 }
 
 TEST_F(Garage, BrowsingLeavesTheDrivingControlsOfTheManualBusAlone) {
-    ASSERT_FALSE(content.buses[0].selection.isGearSystemAuto);
+    ASSERT_FALSE(content.buses[3].selection.isGearSystemAuto);
     ASSERT_TRUE(content.buses[1].selection.isGearSystemAuto);
     ASSERT_TRUE(content.buses[2].selection.isEco);
-    OpenGarage(0);
+    OpenGarage(3);  // the manual bus is the one driven
     Browse(2);
     EXPECT_FALSE(VehicleInputSettings::Instance().automaticGear);
     EXPECT_TRUE(s->GrearButton->activeSelf());

@@ -108,7 +108,13 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         // the garage, its paints and tyre styles (ChangeTire(int) too, which has no record to
         // forward to here and says nothing)
         "BusLocker", "NextBus", "PreviouseBus", "SelectBus", "BuyBus", "WatchAds", "GiveReward", "ChangeColor",
-        "BuyTexture", "BuyTire", "SelectTexture", "SelectTire"};
+        "BuyTexture", "BuyTire", "SelectTexture", "SelectTire",
+        // driving controls and the settings panel
+        "HandBrake", "CiuseOff", "CriuseControl", "GearD", "GearR", "GearUp", "GearDown", "AutoGear", "ManualGear",
+        "ActiveGearButtonSprite", "ControlsOn", "SettingOK", "SensivitySet", "ChangeSensivity", "Tilt", "Button",
+        "Steering", "SetImageType", "SoundON", "SoundOff", "SoundOnOff", "HighQuality", "LowQuality", "SetQualtity",
+        "HornOn", "HornOff", "ActiveMapCanvas", "DeAcativeMapCanvas", "waitForSwitchEngineMsg", "StartEngineClick",
+        "ResetDrivingControls"};
     const std::set<std::string> helperBuilt = {
         "InitializeBus", "BusIconActive", "BusIconDeactive", "DoorIconActive", "DoorIconDeactive", "WiperIconActive",
         "WiperIconDeactive", "EnginIconActive", "EnginIconDeactive", "HazardIconActive", "HazardIconDeactive",

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 using BusSettingTest = LevelScene;
 
-TEST_F(BusSettingTest, ResumePlacesTheBusAtTheSavedPoseAndKeepsItsSceneTopSpeed) {
+TEST_F(BusSettingTest, ResumePlacesTheBusAtTheSavedPoseAndTakesTheModelTopSpeed) {
     save->WriteString(keys::kSave, keys::kYes);
     save->WriteInt(keys::kLevel, 1);
     save->WriteInt(keys::kEnginePower, 80);
@@ -94,7 +94,9 @@ TEST_F(BusSettingTest, ResumePlacesTheBusAtTheSavedPoseAndKeepsItsSceneTopSpeed)
     EXPECT_FLOAT_EQ(buses[0].vehicle->maxTorque, static_cast<float>(ModelTorque(0)) * 0.8f) << "scaled at 0.5 s";
 
     Advance(2);
-    EXPECT_FLOAT_EQ(BusSetting::busMaxSpeedOrignal, kSceneTopSpeed) << "no WaitforActive on a resume";
+    // No WaitforActive on a resume, but the bus's own figure is its model's, as on a fresh start,
+    // so switching cruise control off cannot lift a 90 km/h bus to the scene's 120.
+    EXPECT_FLOAT_EQ(BusSetting::busMaxSpeedOrignal, static_cast<float>(ModelSpeed(0)));
     EXPECT_EQ(BusSetting::speedLimit, static_cast<int>(kSceneTopSpeed));
     for (const char* task : kFirstTasks) EXPECT_FALSE(Logged(task)) << task;
     EXPECT_FLOAT_EQ(buses[0].vehicle->maxTorque, static_cast<float>(ModelTorque(0)) * 0.8f) << "scaled once";

@@ -1,4 +1,5 @@
 #include "app/autopilot/autopilot.h"
+#include "app/autopilot/cab_controls.h"
 
 #include <cstdio>
 
@@ -82,6 +83,7 @@ void Autopilot::OnFrame() {
     levelSeconds_ = engine().time().gameTime - levelStart_;
     if (phase_ == Phase::Complete) return;
     PickTarget(*bs);
+    if (const char* done = MindTheCab(*bs)) Say(done);
     PressDoorWhenShown(*bs);
     WatchEvents(*bs);
 }
