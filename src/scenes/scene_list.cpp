@@ -37,6 +37,7 @@
 #include "scenes/level_geometry.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/splash_scene.h"
+#include "controls/lights_weather_classes.h"
 #include "scenes/ui/button_binding.h"
 #include "scenes/ui/close_on_click.h"
 #include "state/language_helper.h"
@@ -76,6 +77,7 @@ void RegisterComponentClasses() {
     Describe<ButtonBinding>("ButtonBinding");
     Describe<CloseOnClick>("CloseOnClick");
     Describe<ShowOnClick>("ShowOnClick");
+    DescribeLightsAndWeatherClasses();
 }
 
 }  // namespace bus

@@ -274,7 +274,7 @@ const CorruptCase kCorruptCases[] = {
     {"UnknownCityPart", "levels/01_las_vegas.json", [](nlohmann::json& j) { j["homeCity"] = "atlantis"; }, nullptr, false,
      {"levels/01_las_vegas.json: homeCity: no city part is named \"atlantis\""}},
     {"WeatherIndexOutOfRange", "levels/09_miami.json", [](nlohmann::json& j) { j["weatherZones"][0]["weatherIndex"] = 9; },
-     nullptr, false, {"levels/09_miami.json: weatherZones[0].weatherIndex: value 9 is out of range 0..3"}},
+     nullptr, false, {"levels/09_miami.json: weatherZones[0].weatherIndex: value 9 is out of range 0..4"}},
     {"LevelIndexMismatch", "levels/05_chicago.json", [](nlohmann::json& j) { j["index"] = 7; }, nullptr, false,
      {"levels/05_chicago.json: index: expected 5"}},
     {"BrokenUnlockChain", "levels/04_kansas.json",

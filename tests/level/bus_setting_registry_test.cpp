@@ -104,7 +104,12 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "FarCalculate", "DitanceCalculate", "TicketPurchase", "TicketCollectOkWait",
         // completion, pause and the next city
         "LevelComplete", "LevelCompleteCount", "Restart", "Home", "Next", "Pause", "Resume", "SelectLevel",
-        "ActiveNextLevelPanel"};
+        "ActiveNextLevelPanel",
+        // happiness, climate, lights, wiper and drive modes
+        "HappLevel", "HappyLevelDetect", "HapplyLevelDetectWithAC", "HapplyLevelDetectWithHeeter", "HappyLevelWait",
+        "HappyLevelUp", "TimeToDetect", "ACButtonClick", "HeaterButtonClick", "WaitForTemprature",
+        "InterTempratureControl", "AcControl", "HeaterControl", "LightSwitch", "AutoLightOn", "AutoLightOf",
+        "WiperOnOff", "EcoMode", "NormalMode", "PowerMode", "DriveModeChange"};
     const std::set<std::string> helperBuilt = {
         "InitializeBus", "BusIconActive", "BusIconDeactive", "DoorIconActive", "DoorIconDeactive", "WiperIconActive",
         "WiperIconDeactive", "EnginIconActive", "EnginIconDeactive", "HazardIconActive", "HazardIconDeactive",
@@ -114,7 +119,8 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "RightIconActive", "RightIconDeactive", "PetrolIconActive", "PetrolIconDeactive", "MapIconActive",
         "MapIconDeactive", "NormalIconActive", "EcoIconActive", "PowerIconActive", "DGear", "RGear", "NGear",
         "EngineStopSoundPlay", "DoorOpen", "DoorClose", "WaitDoorOpen", "WaitDoorClose", "ActivePessenger",
-        "DeActivePessenger"};
+        "DeActivePessenger", "LightOnOff", "DropActive", "StopDropSequence", "DeActiveDrop", "WiperActive",
+        "waitForDropActive"};
     const std::set<std::string> none;
     const std::set<std::string> selectionBuilt = {"changeSprite"};
 

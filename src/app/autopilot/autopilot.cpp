@@ -1,4 +1,5 @@
 #include "app/autopilot/autopilot.h"
+#include "app/autopilot/comfort_driving.h"
 
 #include <cstdio>
 
@@ -82,6 +83,7 @@ void Autopilot::OnFrame() {
     if (phase_ == Phase::Complete) return;
     PickTarget(*bs);
     PressDoorWhenShown(*bs);
+    if (const char* unit = ComfortSwitches(*bs)) Say(std::string("switched on the ") + unit);
     WatchEvents(*bs);
 }
 
@@ -173,7 +175,7 @@ void Autopilot::WatchEvents(BusSetting& bs) {
         std::snprintf(line, sizeof line,
                       "level complete: ticket %d, total %d, fine %d, earnings %d, money after %d (%.1f s)",
                       BusSetting::ticketPrice, bs.totalScore, bs.fineScore, bs.earnScore, money, levelSeconds_);
-        Say(line);
+        Say(line + HappinessNote());
     }
 }
 
@@ -202,7 +204,7 @@ void Autopilot::DriveStep(BusSetting& bs) {
     PilotState state{bs.Bus->position(), bs.Bus->heading(), vc->speedKmh, limit};
     PilotCommand c = pilot_.Step(state);
     vc->throttleInput = c.throttle;
-    vc->brakeInput = c.brake;
+    vc->brakeInput = ComfortBrake(*vc, c.brake);
     vc->steerInput = c.steer;
 }
 

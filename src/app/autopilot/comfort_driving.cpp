@@ -1,0 +1,34 @@
+#include "app/autopilot/comfort_driving.h"
+
+#include "level/bus_setting.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace bus {
+
+namespace {
+constexpr float kHardBrakeKmh = 60;   // the vehicle reports hard brakes only above this
+constexpr float kGentleBrake = 0.9f;  // and only above 0.96 of the pedal
+
+bool Press(GameObject* button) {
+    if (!button || !button->activeInHierarchy()) return false;
+    Button* b = button->GetComponent<Button>();
+    return b && b->Click();
+}
+}  // namespace
+
+float ComfortBrake(const VehicleController& vehicle, float wanted) {
+    if (vehicle.speedKmh > kHardBrakeKmh - 5 && wanted > kGentleBrake) return kGentleBrake;
+    return wanted;
+}
+
+const char* ComfortSwitches(BusSetting& bs) {
+    if (bs.interTemprature > 20.5f && !bs.isAcActive && Press(bs.acButton)) return "A/C";
+    if (bs.interTemprature < 20.0f && !bs.isHeaterActive && Press(bs.heaterButton)) return "heater";
+    return nullptr;
+}
+
+std::string HappinessNote() { return ", happiness " + std::to_string(BusSetting::happyLevel); }
+
+}  // namespace bus

@@ -1,0 +1,20 @@
+#include "controls/random_weather.h"
+
+#include "controls/weather_change.h"
+#include "platform/core/engine.h"
+#include "platform/core/show.h"
+#include "platform/sky/sky_system.h"
+
+namespace bus {
+
+void RandomWeather::OnSceneStart() {
+    if (weather.empty()) return;
+    GameObject* chosen = weather[engine().random().Range(0, static_cast<int>(weather.size()))];
+    Show(chosen, true);
+    const WeatherChange* look = chosen ? chosen->GetComponent<WeatherChange>() : nullptr;
+    if (SkySystem* sky = engine().FindFirstActive<SkySystem>(); sky && look) sky->ChangeWeather(look->weatherIndex, true);
+}
+
+void RandomWeather::Describe(ClassBuilder<RandomWeather>& b) { b.Field("weather", &RandomWeather::weather); }
+
+}  // namespace bus
