@@ -19,6 +19,7 @@
 #include "platform/world/minimap.h"
 #include "platform/world/vehicle_camera.h"
 #include "scenes/level_geometry.h"
+#include "sdl/render/sky_view.h"
 #include "sdl/sdl_frontend.h"
 
 namespace bus {
@@ -32,6 +33,7 @@ sdl::FrameView ViewOf(Engine& engine) {
     v.drawWorld = bs != nullptr;
     if (!bs) return v;
     v.cameraTarget = bs->Bus;
+    sdl::SkyToFrame(engine, v);
     if (auto* cam = engine.FindFirstActive<VehicleCamera>()) v.view = sdl::WorldViewFor(cam->view());
     v.doorOpen = BusSetting::isdoorOpen;
     v.showMinimap = bs->Maps ? bs->Maps->activeInHierarchy() : true;

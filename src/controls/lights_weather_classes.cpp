@@ -16,7 +16,7 @@ void DescribeLightsAndWeatherClasses() {
     Describe<WiperController>("WiperController");
     Describe<WeatherChange>("WeatherChange");
     Describe<RandomWeather>("RandomWeather");
-    Describe<OutsideTemperatureDisplay>("OutsideTemperatureDisplay");
+    Describe<TemperatureDisplay>("TemperatureDisplay");
 }
 
 }  // namespace bus

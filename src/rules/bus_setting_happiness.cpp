@@ -6,6 +6,7 @@
 #include "level/bus_setting.h"
 #include "level/brake_crash_messages.h"
 #include "level/level_store.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/store/key_value_store.h"
@@ -33,6 +34,7 @@ bool TakeLoss(BusSetting& s) {
     if (!s.isHappyDetect) return false;
     BusSetting::happyLevel = BusSetting::happyLevel > kLoss ? BusSetting::happyLevel - kLoss : 0;
     if (s.happyLevelSlider) s.happyLevelSlider->SetValue(static_cast<float>(BusSetting::happyLevel));
+    if (s.happinessAudio) s.happinessAudio->PlayOneShot(s.happinessDropSound);
     s.isHappyDetect = false;
     s.StartSequence(&BusSetting::TimeToDetect);
     return true;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/bus_setting.h"
 #include "platform/core/engine.h"
 #include "platform/sky/sky_system.h"
 #include "platform/ui/text.h"
@@ -15,14 +16,17 @@ void ShowDegrees(Text* text, float celsius) {
                   "C";
 }
 
-void OutsideTemperatureDisplay::Refresh() {
-    if (const SkySystem* sky = engine().FindFirstActive<SkySystem>()) ShowDegrees(text, sky->Temperature());
+void TemperatureDisplay::Refresh() {
+    if (const SkySystem* sky = engine().FindFirstActive<SkySystem>()) ShowDegrees(outside, sky->Temperature());
+    if (const BusSetting* bs = engine().FindFirstActive<BusSetting>()) ShowDegrees(cabin, bs->interTemprature);
 }
 
-void OutsideTemperatureDisplay::OnSceneStart() { InvokeRepeating(&OutsideTemperatureDisplay::Refresh, 0, 1); }
+void TemperatureDisplay::OnSceneStart() { InvokeRepeating(&TemperatureDisplay::Refresh, 0, 1); }
 
-void OutsideTemperatureDisplay::Describe(ClassBuilder<OutsideTemperatureDisplay>& b) {
-    b.Field("text", &OutsideTemperatureDisplay::text).Op("Refresh", &OutsideTemperatureDisplay::Refresh);
+void TemperatureDisplay::Describe(ClassBuilder<TemperatureDisplay>& b) {
+    b.Field("outside", &TemperatureDisplay::outside)
+        .Field("cabin", &TemperatureDisplay::cabin)
+        .Op("Refresh", &TemperatureDisplay::Refresh);
 }
 
 }  // namespace bus

@@ -1,6 +1,7 @@
-// Temperatures on the driving screen: "23°C", truncated toward zero (-3.7 shows -3°C), and the
-// outside reading that follows the sky every second from the level start, before the cabin
-// model takes the passengers' side of it over.
+// Temperatures on the driving screen: "23°C", truncated toward zero (-3.7 shows -3°C). The
+// display refreshes both readings every second from the level start: the outside one from the
+// sky, the cabin one from the level controller, so the screen follows the weather before the
+// cabin model (which writes the same texts) has started.
 #pragma once
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
@@ -11,13 +12,14 @@ class Text;
 
 void ShowDegrees(Text* text, float celsius);
 
-class OutsideTemperatureDisplay : public Component {
+class TemperatureDisplay : public Component {
 public:
-    Text* text = nullptr;
+    Text* outside = nullptr;
+    Text* cabin = nullptr;
 
     void Refresh();
     void OnSceneStart() override;
-    static void Describe(ClassBuilder<OutsideTemperatureDisplay>& b);
+    static void Describe(ClassBuilder<TemperatureDisplay>& b);
 };
 
 }  // namespace bus

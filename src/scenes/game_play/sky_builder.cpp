@@ -1,8 +1,8 @@
 // The sky of the game-play scene: the sky and weather system set from the shown city's day and
 // climate, the lights component bound to its night, day and weather events, the weather the
 // level starts in, street lamps along every level's roads, the weather zones' triggers, the
-// wiper's end-of-sweep event, the outside temperature on the screen and the happiness rules
-// inside the vehicle layer.
+// wiper's end-of-sweep event, the temperatures on the screen, the happiness drop sound and the
+// happiness rules inside the vehicle layer.
 #include <cmath>
 #include <string>
 
@@ -16,12 +16,14 @@
 #include "level/bus_setting.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/light.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/sky/sky_system.h"
 #include "rules/happiness_rules.h"
 #include "rules/temperature_text.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/game_play_parts.h"
+#include "scenes/scene_art.h"
 
 namespace bus {
 
@@ -51,8 +53,8 @@ void StreetLamps(GamePlayBuild& b, GameObject* level, const LevelData& data) {
                 lamp->SetEulerAngles({90, 0, 0});
                 auto* light = lamp->AddComponent<Light>();
                 light->spotAngle = 110;
-                light->range = 10;
-                light->intensity = 1.1f;
+                light->range = 15;
+                light->intensity = 1.4f;
                 light->color = {1.0f, 0.8f, 0.5f, 1};
             }
             next = at - len;
@@ -118,7 +120,11 @@ void BuildSky(GamePlayBuild& b) {
         }
     Wipers(s);
 
-    b.engine.CreateObject("OutsideTemperature")->AddComponent<OutsideTemperatureDisplay>()->text = s.outerTempratureText;
+    auto* temperatures = b.engine.CreateObject("Temperatures")->AddComponent<TemperatureDisplay>();
+    temperatures->outside = s.outerTempratureText;
+    temperatures->cabin = s.inerTempratureText;
+    s.happinessAudio = s.gameObject().AddComponent<AudioSource>();
+    s.happinessDropSound = Sound("happinessDrop");
     InstallHappinessRules();
 }
 

@@ -1,0 +1,20 @@
+// World layers of the weather: fog as a veil in the sky's light, and the wiper blade sweeping
+// the windscreen while its animator runs (the rain drops it clears are the bus's overlay).
+#pragma once
+#include "sdl/render/world_layer.h"
+
+namespace bus::sdl {
+
+class FogLayer : public WorldLayer {
+public:
+    void Draw(WorldDrawContext& ctx) override;
+};
+
+// The blade pivots at the bottom of the screen and swings through one sweep per animator cycle,
+// so it stands still in a pause and rests where the animator stopped.
+class WiperLayer : public WorldLayer {
+public:
+    void Draw(WorldDrawContext& ctx) override;
+};
+
+}  // namespace bus::sdl
