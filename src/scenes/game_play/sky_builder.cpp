@@ -115,7 +115,8 @@ void BuildSky(GamePlayBuild& b) {
 
     if (b.levels)
         for (std::size_t i = 0; i < b.levels->children().size() && i < b.content.levels.size(); ++i) {
-            StreetLamps(b, b.levels->children()[i], b.content.levels[i]);
+            // Another city comes with another scene load, so only the shown one needs its lamps.
+            if (static_cast<int>(i) == b.level) StreetLamps(b, b.levels->children()[i], b.content.levels[i]);
             WeatherZones(b.levels->children()[i], b.content.levels[i]);
         }
     Wipers(s);
