@@ -84,6 +84,7 @@ void Autopilot::OnFrame() {
     PickTarget(*bs);
     PressDoorWhenShown(*bs);
     if (const char* unit = ComfortSwitches(*bs)) Say(std::string("switched on the ") + unit);
+    if (const char* done = WeatherSwitches(*bs)) Say(done);
     WatchEvents(*bs);
 }
 
