@@ -12,6 +12,8 @@ void SkyToFrame(const Engine& engine, FrameView& view) {
     view.night = sky->NightAmount();
     view.rain = sky->RainAmount();
     view.fog = sky->FogAmount();
+    const float d = sky->Daylight();
+    view.dusk = 4 * d * (1 - d) * (1 - sky->RainAmount() * 0.7f);  // a low sun behind clouds is grey
     view.skyColour = sky->SkyColour();
 }
 

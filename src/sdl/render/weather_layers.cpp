@@ -9,6 +9,13 @@
 
 namespace bus::sdl {
 
+void DuskLayer::Draw(WorldDrawContext& ctx) {
+    const float dusk = std::clamp(ctx.frame.dusk, 0.0f, 1.0f);
+    if (dusk <= 0.01f) return;
+    const UiRect& vp = ctx.camera.viewport();
+    ctx.painter.Rect(vp.x, vp.y, vp.w, vp.h, {255, 128, 48, static_cast<Uint8>(70 * dusk)});
+}
+
 void FogLayer::Draw(WorldDrawContext& ctx) {
     const float fog = std::clamp(ctx.frame.fog, 0.0f, 1.0f);
     if (fog <= 0.01f) return;

@@ -1,9 +1,16 @@
-// World layers of the weather: fog as a veil in the sky's light, and the wiper blade sweeping
+// World layers of the sky and the weather: the warm light of dawn and dusk, fog as a veil in the
+// sky's light, and the wiper blade sweeping
 // the windscreen while its animator runs (the rain drops it clears are the bus's overlay).
 #pragma once
 #include "sdl/render/world_layer.h"
 
 namespace bus::sdl {
+
+// Dawn and dusk: the low sun's warm light over the world, under the night's light map.
+class DuskLayer : public WorldLayer {
+public:
+    void Draw(WorldDrawContext& ctx) override;
+};
 
 class FogLayer : public WorldLayer {
 public:
