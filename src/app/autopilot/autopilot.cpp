@@ -1,8 +1,8 @@
 #include "app/autopilot/autopilot.h"
-#include "app/autopilot/comfort_driving.h"
 
 #include <cstdio>
 
+#include "app/autopilot/comfort_driving.h"
 #include "content/level_data.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
