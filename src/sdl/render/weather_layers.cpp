@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
+#include "sdl/name_and_hash.h"
 #include "sdl/sdl_color.h"
 
 namespace bus::sdl {
@@ -25,6 +27,22 @@ void FogLayer::Draw(WorldDrawContext& ctx) {
                          static_cast<Uint8>(190 * fog)};
     const UiRect& vp = ctx.camera.viewport();
     ctx.painter.Rect(vp.x, vp.y, vp.w, vp.h, veil);
+}
+
+void LightningLayer::Draw(WorldDrawContext& ctx) {
+    if (ctx.frame.rain < 0.9f) return;  // only a storm rains this hard
+    constexpr double kWindow = 8.0;     // at most one flash in every 8 s
+    const double slot = std::floor(ctx.time / kWindow);
+    const std::uint32_t h = Hash(static_cast<std::uint32_t>(slot) * 2246822519U + 3U);
+    if ((h & 3) == 0) return;  // a quiet spell
+    const double at = slot * kWindow + (h >> 8) % 1000 / 1000.0 * (kWindow - 1);
+    const double since = ctx.time - at;
+    if (since < 0 || since > 0.25) return;
+    // Two quick pulses, the second fainter.
+    const float pulse = since < 0.08 ? 1.0f : (since > 0.14 ? 0.5f : 0.0f);
+    if (pulse <= 0) return;
+    const UiRect& vp = ctx.camera.viewport();
+    ctx.painter.Rect(vp.x, vp.y, vp.w, vp.h, {235, 240, 255, static_cast<Uint8>(150 * pulse)});
 }
 
 void WiperLayer::Draw(WorldDrawContext& ctx) {

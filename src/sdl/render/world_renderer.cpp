@@ -20,6 +20,7 @@ WorldRenderer::WorldRenderer(TextRenderer* text, IconPainter* icons) : text_(tex
     layers_.push_back(std::make_unique<RainLayer>());
     AddLayerAt(std::make_unique<FogLayer>(), 3);  // under the night's light map, over the objects
     AddLayerAt(std::make_unique<DuskLayer>(), 3);
+    layers_.push_back(std::make_unique<LightningLayer>());
     layers_.push_back(std::make_unique<WiperLayer>());
 }
 
