@@ -1,6 +1,6 @@
 """The day and climate of every city, for gen_levels.py.
 
-dayMinutes: game minutes for a whole day (a level takes a few minutes, so a short day shows dusk
+climate: a word for the reader; dayMinutes: game minutes for a whole day (a level takes a few minutes, so a short day shows dusk
 on the way); startHour: the clock at the level start; meanTemperature: degrees C around which
 the weather swings; randomWeather: presets the level may start in (0 clear, 1 cloudy, 2 rain,
 3 fog, 4 storm); storms: route fractions where a storm zone sits, on top of the city's weather.
@@ -37,7 +37,7 @@ _SKY = {
 def sky_for(city):
     """The level's "sky" section."""
     s = _SKY[city["file"]]
-    return {k: s[k] for k in ("dayMinutes", "startHour", "climate", "meanTemperature", "randomWeather")}
+    return {k: s[k] for k in ("dayMinutes", "startHour", "meanTemperature", "randomWeather")}
 
 
 def storm_zones(city):

@@ -108,7 +108,6 @@ struct WeatherZone {
 struct LevelSky {
     float dayMinutes = 24;          // game minutes for a whole day
     float startHour = 9;            // 0 .. 24
-    std::string climate = "mild";   // shown in the level's description: "hot", "cold", ...
     float meanTemperature = 20;     // degrees C
     std::vector<int> randomWeather{0};  // presets the level may start in, picked at random
 };

@@ -8,7 +8,6 @@ LevelSky ParseLevelSky(const JsonField& sky) {
     LevelSky s;
     s.dayMinutes = sky["dayMinutes"].NumberIn(1, 1440);
     s.startHour = sky["startHour"].NumberIn(0, 24);
-    s.climate = sky["climate"].NonEmptyString();
     s.meanTemperature = sky["meanTemperature"].NumberIn(-40, 50);
     const JsonField weathers = sky["randomWeather"];
     if (weathers.Size() == 0) weathers.Fail("a level needs at least one weather to start in");

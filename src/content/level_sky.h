@@ -1,4 +1,5 @@
-// Reading a level's "sky" section: its day length, starting hour, climate and starting weathers.
+// Reading a level's "sky" section: its day length, starting hour, mean temperature (the city's
+// climate) and starting weathers.
 #pragma once
 #include "content/level_data.h"
 
