@@ -1,8 +1,8 @@
 """The day and climate of every city, for gen_levels.py.
 
-climate: a word for the reader; dayMinutes: game minutes for a whole day (a level takes a few minutes, so a short day shows dusk
-on the way); startHour: the clock at the level start; meanTemperature: degrees C around which
-the weather swings; randomWeather: presets the level may start in (0 clear, 1 cloudy, 2 rain,
+climate: a word for the reader (not written); dayMinutes: game minutes for a whole day (a level
+takes a few minutes, so a short day shows dusk on the way); startHour: the clock at the level
+start; meanTemperature: degrees C around which the weather swings; randomWeather: presets the level may start in (0 clear, 1 cloudy, 2 rain,
 3 fog, 4 storm); storms: route fractions where a storm zone sits, on top of the city's weather.
 """
 
