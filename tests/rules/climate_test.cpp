@@ -18,6 +18,24 @@ protected:
     }
 };
 
+TEST_F(Climate, TheComfortBandRunsFromTwentyToTwentyAndAHalfInclusive) {
+    struct Case {
+        float cabin;
+        bool hot, cold;
+    } cases[] = {{20.5f, false, false}, {20.500002f, true, false}, {20.0f, false, false}, {19.99998f, false, true}};
+    for (const Case& c : cases) {
+        setting->interTemprature = c.cabin;
+        setting->isHappyDetect = true;
+        setting->acButton->SetActive(false);
+        setting->heaterButton->SetActive(false);
+        Run(c.cabin);  // outside equal: no drift
+        Advance(1.05);
+        setting->StopSequences(&BusSetting::InterTempratureControl);
+        EXPECT_EQ(setting->acButton->activeSelf(), c.hot) << c.cabin;
+        EXPECT_EQ(setting->heaterButton->activeSelf(), c.cold) << c.cabin;
+    }
+}
+
 TEST_F(Climate, AWarmDayMakesTheFifthStepTooHotAndShowsTheAcSwitch) {
     Run(30);
     Advance(4.05);
