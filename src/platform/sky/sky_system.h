@@ -26,7 +26,9 @@ public:
     float dayMinutes = 24;       // game minutes per whole day; 0 or less stops the clock
     float meanTemperature = 20;  // degrees C, the city's climate
     float blendSeconds = 4;      // a weather change blends over this many game seconds
-    GameObject* player = nullptr;  // the object the weather follows: the driven bus
+    // The object the weather is around: the driven bus, set by the scene builder and again when
+    // the game resumes with another bus from the garage.
+    GameObject* player = nullptr;
 
     // Bound by the scene; each listener is called once per event, in the order bound.
     std::vector<std::function<void()>> nightFalls;
@@ -37,7 +39,7 @@ public:
 
     float hour() const { return hour_; }  // 0 .. 24
     // Jumps the clock; crossing dusk or dawn fires its event once the scene runs (before that,
-    // it is the starting hour and scene start reports a night it starts in).
+    // it is the starting hour, and scene start reports the night or day it starts in).
     void SetHour(float hour);
     int weather() const { return weather_; }
     // Changes to preset `index`, blending over blendSeconds (at once when `now`). An index
@@ -48,7 +50,6 @@ public:
     float Temperature() const;          // degrees C outside, now
     void HoldTemperature(float celsius); // stays at this until released
     void ReleaseTemperature();
-    bool temperatureHeld() const { return held_; }
 
     bool isNight() const { return night_; }
     float Daylight() const;     // 0 night .. 1 full day, from the clock alone
