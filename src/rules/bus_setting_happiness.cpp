@@ -1,8 +1,10 @@
 // BusSetting: passenger happiness: the brake meter, losses and gains.
 //
 // Losses cost 2 points and lock further losses out for 4 s of game time; the score stops at 0,
-// so a long unhappy drive fines the whole fare at worst and never takes money away. Gains add
-// 4 points a second for 5 s while the score is 96 or less, so they never pass 100.
+// so a long unhappy drive fines the whole fare at worst and never takes money away. Every loss
+// plays a short drop sound; a brake or crash message opens the message panel like the cabin's
+// complaints do, or the player would never see it. Gains add 4 points a second for 5 s while
+// the score is 96 or less, so they never pass 100.
 #include "level/bus_setting.h"
 #include "level/brake_crash_messages.h"
 #include "level/level_store.h"
@@ -25,9 +27,6 @@ constexpr int kGain = 4;
 constexpr double kLockout = 4;       // game seconds after a loss in which no loss counts
 constexpr float kMeterStep = 0.03f;  // brake meter fill per step
 constexpr double kMeterWait = 0.2;
-}  // namespace
-
-namespace {
 
 // A loss that the lockout lets through: the score, the slider, the lockout. False when locked out.
 bool TakeLoss(BusSetting& s) {
