@@ -93,16 +93,16 @@ TEST_F(Lights, TheWiperStepsOneTwoOffAndStopsAtTheEndOfItsSweep) {
 TEST_F(Lights, DriveModesMoveTheShiftPointsAndStoreTheNextMode) {
     StartComfort();
     struct Row {
-        void (BusSetting::*press)();
+        void (*press)(BusSetting&);
         float up, down;
         const Sprite* picture;
         const char* stored;
         const char* icon;
-    } rows[] = {{&BusSetting::EcoMode, 4000, 2500, &eco, "Power", "powerIcon"},
-                {&BusSetting::NormalMode, 5000, 3500, &normal, "Eco", "ecoIcon"},
-                {&BusSetting::PowerMode, 6000, 4000, &power, "Normal", "normalIcon"}};
+    } rows[] = {{[](BusSetting& s) { s.EcoMode(); }, 4000, 2500, &eco, "Power", "powerIcon"},
+                {[](BusSetting& s) { s.NormalMode(); }, 5000, 3500, &normal, "Eco", "ecoIcon"},
+                {[](BusSetting& s) { s.PowerMode(); }, 6000, 4000, &power, "Normal", "normalIcon"}};
     for (const Row& r : rows) {
-        (setting->*r.press)();
+        r.press(*setting);
         EXPECT_EQ(Vehicle().shiftUpRpm, r.up) << r.stored;
         EXPECT_EQ(Vehicle().shiftDownRpm, r.down);
         EXPECT_EQ(setting->driveModeImage->sprite, r.picture);
