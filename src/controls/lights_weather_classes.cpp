@@ -6,7 +6,7 @@
 #include "controls/weather_change.h"
 #include "controls/wiper_controller.h"
 #include "platform/core/registry.h"
-#include "rules/temperature_text.h"
+#include "rules/sky_readout.h"
 
 namespace bus {
 
@@ -16,7 +16,7 @@ void DescribeLightsAndWeatherClasses() {
     Describe<WiperController>("WiperController");
     Describe<WeatherChange>("WeatherChange");
     Describe<RandomWeather>("RandomWeather");
-    Describe<TemperatureDisplay>("TemperatureDisplay");
+    Describe<SkyReadout>("SkyReadout");
 }
 
 }  // namespace bus

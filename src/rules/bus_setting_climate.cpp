@@ -16,7 +16,7 @@
 #include "platform/sky/sky_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "rules/temperature_text.h"
+#include "rules/sky_readout.h"
 
 namespace bus {
 

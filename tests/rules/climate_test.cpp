@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/comfort_fixture.h"
-#include "rules/temperature_text.h"
+#include "rules/sky_readout.h"
 
 namespace bus::test {
 namespace {

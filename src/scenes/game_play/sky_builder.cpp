@@ -1,8 +1,8 @@
 // The sky of the game-play scene: the sky and weather system set from the shown city's day and
 // climate, the lights component bound to its night, day and weather events, the weather the
-// level starts in, street lamps along every level's roads, the weather zones' triggers, the
-// wiper's end-of-sweep event, the temperatures on the screen, the happiness drop sound and the
-// happiness rules inside the vehicle layer.
+// level starts in, street lamps along the shown city's roads, the weather zones' triggers, the
+// wiper's end-of-sweep event, the clock and temperatures on the screen, the happiness drop sound
+// and the happiness rules inside the vehicle layer.
 #include <cmath>
 #include <string>
 
@@ -20,7 +20,7 @@
 #include "platform/core/engine.h"
 #include "platform/sky/sky_system.h"
 #include "rules/happiness_rules.h"
-#include "rules/temperature_text.h"
+#include "rules/sky_readout.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/game_play_parts.h"
 #include "scenes/scene_art.h"
@@ -121,9 +121,13 @@ void BuildSky(GamePlayBuild& b) {
         }
     Wipers(s);
 
-    auto* temperatures = b.engine.CreateObject("Temperatures")->AddComponent<TemperatureDisplay>();
-    temperatures->outside = s.outerTempratureText;
-    temperatures->cabin = s.inerTempratureText;
+    auto* readout = b.engine.CreateObject("SkyReadout")->AddComponent<SkyReadout>();
+    readout->outside = s.outerTempratureText;
+    readout->cabin = s.inerTempratureText;
+    // The time of day, in a box under the temperatures.
+    const UiRect box{16, 324, 220, 46};
+    GameObject* clockBox = &b.ui.Panel(b.screen, "ClockBox", box, ui::kHudBox)->gameObject();
+    readout->clock = b.ui.Label(clockBox, "skyClock", "--:--", UiKit::At(box, 8, 0, 204, 46), 24, TextAlign::Left);
     s.happinessAudio = s.gameObject().AddComponent<AudioSource>();
     s.happinessDropSound = Sound("happinessDrop");
     InstallHappinessRules();
