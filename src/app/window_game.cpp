@@ -26,6 +26,7 @@
 #include "platform/world/vehicle_camera.h"
 #include "scenes/level_geometry.h"
 #include "sdl/render/bus_wheels.h"
+#include "sdl/render/sky_view.h"
 #include "sdl/sdl_frontend.h"
 
 namespace bus {
@@ -40,6 +41,7 @@ sdl::FrameView ViewOf(Engine& engine) {
     if (!bs) return v;
     v.cameraTarget = bs->Bus;
     sdl::ReadDrivenBusLook(bs->Bus, v);  // the paint and tyres chosen in the garage
+    sdl::SkyToFrame(engine, v);
     if (auto* cam = engine.FindFirstActive<VehicleCamera>()) v.view = sdl::WorldViewFor(cam->view());
     v.doorOpen = BusSetting::isdoorOpen;
     v.showMinimap = bs->Maps ? bs->Maps->activeInHierarchy() : true;

@@ -42,6 +42,7 @@
 #include "scenes/level_geometry.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/splash_scene.h"
+#include "controls/lights_weather_classes.h"
 #include "scenes/ui/button_binding.h"
 #include "scenes/ui/close_on_click.h"
 #include "state/language_helper.h"
@@ -86,6 +87,7 @@ void RegisterComponentClasses() {
     Describe<ShowOnClick>("ShowOnClick");
     Describe<DashboardDisplay>("DashboardDisplay");
     Describe<TouchPedals>("TouchPedals");
+    DescribeLightsAndWeatherClasses();
 }
 
 }  // namespace bus

@@ -24,6 +24,9 @@ struct FrameView {
     WheelStyle busWheel;                     // the tyre style fitted to the driven bus
     float night = 0;                         // 0 day .. 1 full night
     float rain = 0;                          // 0 dry .. 1 downpour
+    float fog = 0;                           // 0 clear air .. 1 thick fog
+    float dusk = 0;                          // 0 day or night .. 1 the middle of dawn or dusk
+    Color skyColour{0.53f, 0.75f, 0.95f, 1}; // the sky's light: tints the fog
 
     // The minimap, drawn in its rect when shown; its turning and zoom follow `minimap` when set.
     bool showMinimap = false;

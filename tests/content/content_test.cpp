@@ -119,6 +119,22 @@ bool OnAnyRoad(const LevelData& lv, float x, float z) {
     return false;
 }
 
+TEST(ContentShipped, CitiesDifferInClimateAndEachHasAStormSomewhere) {
+    const ContentSet content = LoadContent();
+    float hottest = -100, coldest = 100;
+    int storms = 0, nightStarts = 0;
+    for (const LevelData& lv : content.levels) {
+        hottest = std::max(hottest, lv.sky.meanTemperature);
+        coldest = std::min(coldest, lv.sky.meanTemperature);
+        for (const WeatherZone& z : lv.weatherZones) storms += z.weatherIndex == kStormWeather ? 1 : 0;
+        nightStarts += lv.sky.startHour >= 18 ? 1 : 0;
+    }
+    EXPECT_GE(hottest, 30) << "a hot city that needs the A/C";
+    EXPECT_LE(coldest, 5) << "a cold city that needs the heater";
+    EXPECT_GT(storms, 0);
+    EXPECT_GT(nightStarts, 0) << "a city whose level reaches the night";
+}
+
 TEST(ContentRoute, EveryRouteRunsOnRoadsWithoutGapsAndMatchesItsDistance) {
     for (const LevelData& lv : Shipped().levels) {
         SCOPED_TRACE(lv.fileName);
@@ -190,6 +206,7 @@ TEST(ContentRoute, EveryLevelPlacesEveryFeatureWithStopsAtTheKerb) {
         EXPECT_FALSE(lv.roadPatches.empty());
         EXPECT_FALSE(lv.trafficActivators.empty());
         EXPECT_FALSE(lv.weatherZones.empty());
+        EXPECT_FALSE(lv.sky.randomWeather.empty());
         EXPECT_FALSE(lv.rescueColliders.empty());
         EXPECT_NE(lv.homeCity, lv.nextCity);
         EXPECT_FALSE(lv.FindCityPart(lv.homeCity)->buildings.empty());
@@ -292,7 +309,13 @@ const CorruptCase kCorruptCases[] = {
     {"UnknownCityPart", "levels/01_las_vegas.json", [](nlohmann::json& j) { j["homeCity"] = "atlantis"; }, nullptr, false,
      {"levels/01_las_vegas.json: homeCity: no city part is named \"atlantis\""}},
     {"WeatherIndexOutOfRange", "levels/09_miami.json", [](nlohmann::json& j) { j["weatherZones"][0]["weatherIndex"] = 9; },
-     nullptr, false, {"levels/09_miami.json: weatherZones[0].weatherIndex: value 9 is out of range 0..3"}},
+     nullptr, false, {"levels/09_miami.json: weatherZones[0].weatherIndex: value 9 is out of range 0..4"}},
+    {"SkyStartHourOutOfRange", "levels/05_chicago.json", [](nlohmann::json& j) { j["sky"]["startHour"] = 25; },
+     nullptr, false, {"levels/05_chicago.json: sky.startHour: value 25"}},
+    {"SkyNoStartingWeather", "levels/05_chicago.json", [](nlohmann::json& j) { j["sky"]["randomWeather"] = nlohmann::json::array(); },
+     nullptr, false, {"levels/05_chicago.json: sky.randomWeather: a level needs at least one weather to start in"}},
+    {"SkyStartingWeatherOutOfRange", "levels/05_chicago.json", [](nlohmann::json& j) { j["sky"]["randomWeather"][0] = 7; },
+     nullptr, false, {"levels/05_chicago.json: sky.randomWeather[0]: value 7 is out of range 0..4"}},
     {"LevelIndexMismatch", "levels/05_chicago.json", [](nlohmann::json& j) { j["index"] = 7; }, nullptr, false,
      {"levels/05_chicago.json: index: expected 5"}},
     {"BrokenUnlockChain", "levels/04_kansas.json",

@@ -114,7 +114,12 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "ActiveGearButtonSprite", "ControlsOn", "SettingOK", "SensivitySet", "ChangeSensivity", "Tilt", "Button",
         "Steering", "SetImageType", "SoundON", "SoundOff", "SoundOnOff", "HighQuality", "LowQuality", "SetQualtity",
         "HornOn", "HornOff", "ActiveMapCanvas", "DeAcativeMapCanvas", "waitForSwitchEngineMsg", "StartEngineClick",
-        "ResetDrivingControls"};
+        "ResetDrivingControls",
+        // happiness, climate, lights, wiper and drive modes
+        "HappLevel", "HappyLevelDetect", "HapplyLevelDetectWithAC", "HapplyLevelDetectWithHeeter", "HappyLevelWait",
+        "HappyLevelUp", "TimeToDetect", "ACButtonClick", "HeaterButtonClick", "WaitForTemprature",
+        "InterTempratureControl", "AcControl", "HeaterControl", "LightSwitch", "AutoLightOn", "AutoLightOf",
+        "WiperOnOff", "EcoMode", "NormalMode", "PowerMode", "DriveModeChange"};
     const std::set<std::string> helperBuilt = {
         "InitializeBus", "BusIconActive", "BusIconDeactive", "DoorIconActive", "DoorIconDeactive", "WiperIconActive",
         "WiperIconDeactive", "EnginIconActive", "EnginIconDeactive", "HazardIconActive", "HazardIconDeactive",
@@ -124,7 +129,9 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "RightIconActive", "RightIconDeactive", "PetrolIconActive", "PetrolIconDeactive", "MapIconActive",
         "MapIconDeactive", "NormalIconActive", "EcoIconActive", "PowerIconActive", "DGear", "RGear", "NGear",
         "EngineStopSoundPlay", "DoorOpen", "DoorClose", "WaitDoorOpen", "WaitDoorClose", "ActivePessenger",
-        "DeActivePessenger", "ActiveTire"};
+        "DeActivePessenger", "ActiveTire",
+        "DeActivePessenger", "LightOnOff", "DropActive", "StopDropSequence", "DeActiveDrop", "WiperActive",
+        "waitForDropActive"};
     const std::set<std::string> none;
     const std::set<std::string> selectionBuilt = {
         "ActiveForChange", "ChangeTexture", "ChangeTire", "UnlcokTexture", "UnlcokTire", "SelectChangeTexture",
