@@ -1,7 +1,10 @@
 #include "scenes/scene_list.h"
 
 #include "content/level_data.h"
+#include "economy/active_rescue.h"
 #include "economy/bus_selection.h"
+#include "economy/station_markers.h"
+#include "economy/wash_point.h"
 #include "frontend/language_button.h"
 #include "frontend/loading.h"
 #include "frontend/main_menu.h"
@@ -64,6 +67,10 @@ void RegisterComponentClasses() {
     Describe<Parking>("Parking");
     Describe<TootPlazaTrigger>("TootPlazaTrigger");
     Describe<BusSelection>("BusSelection");
+    Describe<WashPoint>("WashPoint");
+    Describe<BusService>("BusService");
+    Describe<TireChange>("TireChange");
+    Describe<ActiveRescue>("ActiveRescue");
     Describe<LanguageHelper>("LanguageHelper");
     Describe<SplashScreen>("SplashScreen");
     Describe<SplashMotion>("SplashMotion");

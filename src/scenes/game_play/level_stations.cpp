@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/level_data.h"
+#include "economy/station_markers.h"
+#include "economy/wash_point.h"
 #include "level/level_manager.h"
 #include "platform/core/engine.h"
 #include "scenes/game_play/game_play_build.h"
@@ -20,7 +22,11 @@ void BuildStations(GamePlayBuild& b, GameObject* level, const LevelData& data, L
     manager.OilChange = TriggerVolume(b.engine, stations, "ServiceStation", data.serviceStation, "Service Point");
     manager.tireChange = TriggerVolume(b.engine, stations, "TyreStation", data.tyreStation, "Tire Point");
     manager.washActive = TriggerVolume(b.engine, stations, "WashStation", data.washStation, "Wash Point");
-    b.engine.CreateObject("water", manager.washActive)->SetActive(false);
+    auto* wash = manager.washActive->AddComponent<WashPoint>();
+    wash->water = b.engine.CreateObject("water", manager.washActive);
+    wash->water->SetActive(false);
+    manager.OilChange->AddComponent<BusService>();
+    manager.tireChange->AddComponent<TireChange>();
     for (GameObject* station : {manager.OilChange, manager.tireChange, manager.washActive}) station->SetActive(false);
 }
 
