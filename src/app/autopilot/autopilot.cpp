@@ -56,9 +56,10 @@ void Autopilot::Reset() {
 void Autopilot::OnFrame() {
     BusSetting* bs = engine().FindFirstActive<BusSetting>();
     if (!bs) { level_ = nullptr; return; }
-    if (bs != level_) {
+    if (bs != level_ || engine().scenes().loadCount() != levelLoad_) {
         Reset();
         level_ = bs;
+        levelLoad_ = engine().scenes().loadCount();
         levelStart_ = engine().time().gameTime;
         // The stops of every level, looked up once: each frame only asks which one is shown.
         picks_.clear();
@@ -187,7 +188,7 @@ void Autopilot::WatchEvents(BusSetting& bs) {
 
 void Autopilot::OnPhysicsStep() {
     BusSetting* bs = engine().FindFirstActive<BusSetting>();
-    if (!bs || bs != level_) return;
+    if (!bs || bs != level_ || engine().scenes().loadCount() != levelLoad_) return;
     DriveStep(*bs);
 }
 

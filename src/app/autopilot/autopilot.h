@@ -59,6 +59,7 @@ private:
     std::vector<DropPoint*> drops_;
     std::vector<Parking*> parkings_;
     const BusSetting* level_ = nullptr;  // the level controller the pilot was set up for
+    int levelLoad_ = -1;                 // and the scene load it came with (addresses are reused)
     const LevelData* route_ = nullptr;
     Phase phase_ = Phase::Waiting;
     double doorShownAt_ = -1;

@@ -120,6 +120,7 @@ bool SceneManager::Switch(int index, BuildSteps* prebuilt) {
     engine_.DestroySceneObjects();
     engine_.CollectGarbage();
     active_ = index;
+    ++loads_;
     bool ok = true;
     if (prebuilt) {
         for (auto& o : engine_.staged_) {

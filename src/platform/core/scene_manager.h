@@ -37,6 +37,8 @@ public:
     const std::string& activeName() const;
     bool loading() const { return pending_ >= 0 || async_ != nullptr; }
     const std::string& lastError() const { return lastError_; }
+    // Scenes switched in so far: a new scene's objects may reuse the old ones' addresses.
+    int loadCount() const { return loads_; }
 
     // Called by the engine at its end-of-frame point.
     void EndOfFrame();
@@ -63,6 +65,7 @@ private:
     int pending_ = -1;
     std::unique_ptr<AsyncLoad> async_;
     std::string lastError_;
+    int loads_ = 0;
 };
 
 }  // namespace bus
