@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/engine.h"
+#include "sdl/render/upkeep_layer.h"
 #include "sdl/screenshot.h"
 
 namespace bus::sdl {
@@ -11,6 +12,7 @@ namespace bus::sdl {
 SdlFrontend::SdlFrontend() {
     icons_ = std::make_unique<IconPainter>();
     world_ = std::make_unique<WorldRenderer>(nullptr, icons_.get());
+    world_->AddLayer(std::make_unique<UpkeepLayer>());  // the wash water
 }
 
 SdlFrontend::~SdlFrontend() { Close(); }
