@@ -160,6 +160,12 @@ void BuildServicePanels(GamePlayBuild& b) {
     MaintenancePanels(b);
     RecoveryPanels(b);
     b.ui.order = ui::kScreenOrder;
+    // A stuck bus need not wait for a wall: the rescue is asked for here, beside the settings.
+    if (b.setting->controls) {
+        Button* rescue = b.ui.TextButton(b.setting->controls, "RescueButton", LabelId{"rescue.title"},
+                                         {828, 16, 68, 68}, ui::kQuietButton);
+        BindButton(&rescue->gameObject(), b.setting, "RescuePanelActive");
+    }
 }
 
 }  // namespace bus
