@@ -4,6 +4,7 @@
 // The ring is shared, so a partly filled ring carries over to the next station entered.
 #include <string_view>
 
+#include "economy/fuel_stop.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "level/stop_parking.h"
@@ -18,8 +19,6 @@
 namespace bus {
 
 namespace {
-constexpr float kNearlyFullMargin = 5;  // a tank this close to full is not offered fuel
-
 // One physics step on a station: grows the ring (shown or not) and says whether it is full.
 // A bus without a ring parks at once.
 bool RingFull(Image* ring, bool shown) {
@@ -57,25 +56,8 @@ void BusSettingHelper::OnTriggerStay(Collider& other) {
         station.SetActive(false);
         ParkOn(gameObject(), station);
         EmptyRing(fillImage);
-        Show(controls, false);
-        const bool room = carControllerV3 && carControllerV3->fuelLevel < carControllerV3->fuelCapacity - kNearlyFullMargin;
-        if (room) {
-            Show(fuelPayPanel, true);
-            Show(fillingText, true);
-            Show(msgText, false);
-            if (busSetting) busSetting->FuelSliderValueSet();
-        } else {
-            Show(fuelFillingPanel, true);
-            Show(msgText, true);
-            Show(fillingText, false);
-            // Nothing to buy: OK, for nothing, is the way on.
-            if (busSetting) {
-                busSetting->ResetfuelAmout();
-                busSetting->fuelAmount = 0;
-                Show(busSetting->okButtonFill, true);
-            }
-        }
-        if (busSetting) busSetting->SetFuelPoint(&station);
+        OpenFuelPanels(busSetting, carControllerV3, {controls, fuelPayPanel, fuelFillingPanel, msgText, fillingText},
+                       station);
     } else if (tag == "Service Point") {
         if (!RingFull(fillImage, true) || isServiceChagne) return;
         isServiceChagne = true;

@@ -3,6 +3,7 @@
 #include "content/level_data.h"
 #include "economy/active_rescue.h"
 #include "economy/bus_selection.h"
+#include "economy/fuel_fill.h"
 #include "economy/station_markers.h"
 #include "economy/wash_point.h"
 #include "frontend/language_button.h"
@@ -68,6 +69,7 @@ void RegisterComponentClasses() {
     Describe<TootPlazaTrigger>("TootPlazaTrigger");
     Describe<BusSelection>("BusSelection");
     Describe<WashPoint>("WashPoint");
+    Describe<FuelFill>("FuelFill");
     Describe<BusService>("BusService");
     Describe<TireChange>("TireChange");
     Describe<ActiveRescue>("ActiveRescue");

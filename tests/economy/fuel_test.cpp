@@ -2,6 +2,7 @@
 // fill, a nearly full tank, and the empty tank's emergency fuel.
 #include <gtest/gtest.h>
 
+#include "economy/fuel_fill.h"
 #include "economy/upkeep_fixture.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -84,6 +85,34 @@ TEST_F(FuelPointTest, TheSliderCannotGoBelowTheTankSoTheAmountIsNeverNegative) {
     EXPECT_EQ(Money(), 1000);
     Advance(0.1);
     EXPECT_TRUE(Shown(setting->okButtonFill));
+}
+
+// A point that parks the bus itself (the second of a long route) leads to the same panels and
+// comes back armed 10 s after OK.
+TEST_F(FuelPointTest, AStationSideFuelPointSellsTheSameWayAndComesBackArmed) {
+    LoadLevel(10);
+    Vehicle().fuelEnabled = false;
+    Vehicle().fuelCapacity = 100;
+    Vehicle().fuelLevel = 30;
+    point = engine.Find("FuelPoint 1");
+    ASSERT_NE(point, nullptr);
+    ASSERT_NE(point->GetComponent<FuelFill>(), nullptr);
+    ASSERT_TRUE(ParkOn(point));
+    BusSetting& s = *setting;
+    EXPECT_TRUE(Shown(s.fuelAmoutSelectionPanel));
+    EXPECT_FLOAT_EQ(s.fuelSlider->minValue(), 30);
+    EXPECT_FLOAT_EQ(s.fuelSlider->maxValue(), 100);
+    s.fuelSlider->SetValue(100);
+    ASSERT_TRUE(Press(s.fuelAmoutSelectionPanel, "PayButton"));
+    EXPECT_EQ(Money(), 1000 - 84);
+    Advance(3.6);
+    ASSERT_TRUE(Shown(s.okButtonFill));
+    s.okButtonFill->GetComponent<Button>()->Click();
+    EXPECT_FLOAT_EQ(Vehicle().fuelLevel, 100);
+    Advance(10.1);
+    ASSERT_TRUE(Shown(point));
+    EXPECT_FALSE(point->GetComponent<FuelFill>()->isFuel);
+    EXPECT_TRUE(point->GetComponent<Collider>()->enabled());
 }
 
 struct NearlyFullCase {

@@ -61,7 +61,7 @@ void UpkeepPilot::FindFuelPoints(BusSetting& bs) {
     std::vector<Collider*> all;
     lm->gameObject().GetComponentsInChildren(all, true);
     for (Collider* c : all)
-        if (c->gameObject().tag == "Fuel Point") fuelPoints_.push_back(c);
+        if (c->gameObject().tag == "Fuel Point" || c->gameObject().tag == "Fuel Station") fuelPoints_.push_back(c);
 }
 
 std::optional<Vec3> UpkeepPilot::Station(BusSetting& bs, const std::function<float(Vec3)>& along, float progress) {
