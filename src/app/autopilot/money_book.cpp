@@ -9,11 +9,13 @@ void MoneyBook::Observe(int money, int earnings, const Say& say) {
         return;
     }
     const int change = money - money_;
+    // A payment shows at the very next look, so an announcement lasts for one look only.
+    std::string expected = std::move(expected_);
+    expected_.clear();
     if (change == 0) return;
     std::string why;
-    if (change < 0 && !expected_.empty()) {
-        why = expected_;
-        expected_.clear();
+    if (change < 0 && !expected.empty()) {
+        why = std::move(expected);
     } else if (change > 0 && earnings >= 0 && change == earnings) {
         why = "earnings";
     } else {

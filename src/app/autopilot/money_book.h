@@ -13,7 +13,7 @@ class MoneyBook {
 public:
     using Say = std::function<void(const std::string&)>;
 
-    // The driver is about to pay for `what`: the next loss is booked under it.
+    // The driver is paying for `what` now: a loss at the next look is booked under it.
     void Expect(std::string what) { expected_ = std::move(what); }
     // One look at the money; `earnings` is what the results show, or -1 outside them.
     void Observe(int money, int earnings, const Say& say);
