@@ -6,6 +6,8 @@
 // request reaches the pick-up stops and scales the torque by "EnginePower" exactly once: the
 // skips at a station show the stops too, and the wash, which scales the torque when it is
 // offered, does not scale it again after washing.
+#include <string>
+
 #include "economy/payment.h"
 #include "economy/wash_point.h"
 #include "level/bus_setting.h"

@@ -54,24 +54,24 @@ bool UpkeepPilot::Press(GameObject* panel, const char* button) {
     return b && b->Click();
 }
 
-void UpkeepPilot::FindFuelPoints(BusSetting& bs) {
-    fuelPointsFound_ = true;
-    LevelManager* lm = bs.engine().FindFirstActive<LevelManager>();
-    if (!lm) return;
+void UpkeepPilot::FindLevel(BusSetting& bs) {
+    levelFound_ = true;
+    manager_ = bs.engine().FindFirstActive<LevelManager>();
+    if (!manager_) return;
     std::vector<Collider*> all;
-    lm->gameObject().GetComponentsInChildren(all, true);
+    manager_->gameObject().GetComponentsInChildren(all, true);
     for (Collider* c : all)
         if (c->gameObject().tag == "Fuel Point" || c->gameObject().tag == "Fuel Station") fuelPoints_.push_back(c);
 }
 
 std::optional<Vec3> UpkeepPilot::Station(BusSetting& bs, const std::function<float(Vec3)>& along, float progress) {
-    if (LevelManager* lm = bs.engine().FindFirstActive<LevelManager>())
-        for (GameObject* station : {lm->washActive, lm->OilChange, lm->tireChange})
+    if (!levelFound_) FindLevel(bs);
+    if (manager_)
+        for (GameObject* station : {manager_->washActive, manager_->OilChange, manager_->tireChange})
             if (Collider* c = OpenStation(station)) return c->worldCenter();
 
     VehicleController* vc = bs.controllerV3;
     if (!vc || vc->fuelCapacity <= 0 || vc->fuelLevel >= vc->fuelCapacity * kLowFuelShare) return std::nullopt;
-    if (!fuelPointsFound_) FindFuelPoints(bs);
     std::optional<Vec3> best;
     float bestAt = 0;
     for (Collider* c : fuelPoints_) {

@@ -22,6 +22,7 @@ class BusSetting;
 class Collider;
 class Engine;
 class GameObject;
+class LevelManager;
 class MoneyBook;
 class RoutePilot;
 
@@ -48,10 +49,11 @@ public:
 private:
     bool Answer(BusSetting& bs, MoneyBook& book, const Say& say);
     bool Press(GameObject* panel, const char* button);
-    void FindFuelPoints(BusSetting& bs);
+    void FindLevel(BusSetting& bs);
 
+    LevelManager* manager_ = nullptr;  // the level's, found once
     std::vector<Collider*> fuelPoints_;
-    bool fuelPointsFound_ = false;
+    bool levelFound_ = false;
     const GameObject* answering_ = nullptr;  // the panel being read
     double shownAt_ = 0;
     Vec3 stillAt_{};
