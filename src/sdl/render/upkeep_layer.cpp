@@ -19,10 +19,17 @@ constexpr SDL_Color kJet{150, 210, 255, 150};
 constexpr SDL_Color kDrop{215, 240, 255, 200};
 constexpr SDL_Color kFoam{245, 250, 255, 170};
 
+// The bay the bus stands in once parked (its trigger is off, so the object layer no longer draws it).
+void DrawBay(Painter& p, const Placed& at, float w, float l) {
+    const float hx = w / 2, hz = l / 2;
+    at.Box(p, -hx, -hz, hx, hz, kBay);
+    at.Box(p, -hx - 0.6f, -hz, -hx, hz, kFrame);
+    at.Box(p, hx, -hz, hx + 0.6f, hz, kFrame);
+}
+
 // The washing gantry: a frame across the bay that rolls from end to end, spraying from both sides.
 void DrawWash(Painter& p, const Placed& at, float w, float l, float t) {
     const float hx = w / 2, hz = l / 2;
-    at.Box(p, -hx, -hz, hx, hz, kBay);
     const float sweep = std::sin(t * 1.3f);  // -1..1 along the bay
     const float gz = sweep * hz * 0.8f;
     at.Box(p, -hx - 0.6f, gz - 0.35f, hx + 0.6f, gz + 0.35f, kFrame);
@@ -55,14 +62,18 @@ void UpkeepLayer::Draw(WorldDrawContext& ctx) {
     ctx.engine.FindAll(washes_);
     const float t = static_cast<float>(std::fmod(ctx.time, 1000.0));
     for (WashPoint* wash : washes_) {
-        if (!wash->water || !wash->water->activeInHierarchy()) continue;
         const GameObject& station = wash->gameObject();
+        if (!station.activeInHierarchy()) continue;
         const Collider* c = station.GetComponent<Collider>();
+        const bool running = wash->water && wash->water->activeInHierarchy();
+        if (!running && (!c || c->enabled())) continue;  // a free bay is drawn with the stations
         const Vec3 centre = c ? c->worldCenter() : station.position();
         const float w = c ? c->size.x : 4.0f;
         const float l = c ? c->size.z : 12.0f;
         if (!ctx.camera.Sees(centre.x, centre.z, l)) continue;
-        DrawWash(ctx.painter, Placed::At(ctx.camera, centre.x, centre.z, station.heading()), w, l, t);
+        const Placed at = Placed::At(ctx.camera, centre.x, centre.z, station.heading());
+        DrawBay(ctx.painter, at, w, l);
+        if (running) DrawWash(ctx.painter, at, w, l, t);
     }
 }
 

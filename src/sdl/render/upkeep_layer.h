@@ -1,5 +1,6 @@
-// The world layer of the bus's upkeep: the wash bay while its water runs, with jets sweeping over
-// the bus and foam on the ground. The stations themselves are scene objects the object layer draws.
+// The world layer of the bus's upkeep: the wash bay while the bus stands in it, and while the
+// water runs, jets sweeping over the bus and foam on the ground. Free stations are scene objects
+// the object layer draws.
 #pragma once
 #include <vector>
 
