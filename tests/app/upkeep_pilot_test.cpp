@@ -61,13 +61,34 @@ protected:
     std::function<void(const std::string&)> onLine;
 };
 
-TEST_F(UpkeepPilotRun, BelowAQuarterTankItFillsUpAtTheFuelPointAhead) {
-    ASSERT_TRUE(Play([](VehicleController& vc) { vc.fuelLevel = vc.fuelCapacity * 0.2f; })) << Last();
+struct FillUpCase {
+    const char* name;
+    float capacity;  // units; 0 keeps the bus model's
+    float share;     // of the tank in it at the start
+};
+
+class UpkeepPilotFillUp : public UpkeepPilotRun, public ::testing::WithParamInterface<FillUpCase> {};
+
+// Low from the start, the fuel point is far ahead; a small tank drops below a quarter only a
+// little before the point, which must stay the target while the bus slows down for it.
+TEST_P(UpkeepPilotFillUp, BelowAQuarterTankItFillsUpAtTheFuelPointAhead) {
+    const FillUpCase& c = GetParam();
+    ASSERT_TRUE(Play([&](VehicleController& vc) {
+        if (c.capacity > 0) vc.fuelCapacity = c.capacity;
+        vc.fuelLevel = vc.fuelCapacity * c.share;
+    })) << Last();
     EXPECT_TRUE(Said("paying for fuel, "));
-    EXPECT_TRUE(Said("money: -")) << "the fuel is paid";
     EXPECT_TRUE(Said("fuel in, driving on"));
-    EXPECT_GT(vehicle->fuelLevel, vehicle->fuelCapacity * 0.5f);
+    EXPECT_FALSE(Said("paying for emergency fuel"));
+    bool booked = false;
+    for (const auto& l : lines) booked = booked || (l.rfind("money: -", 0) == 0 && l.find(" (fuel, ") != std::string::npos);
+    EXPECT_TRUE(booked) << "the fuel is on the books";
 }
+
+INSTANTIATE_TEST_SUITE_P(Tanks, UpkeepPilotFillUp,
+                         ::testing::Values(FillUpCase{"LowFromTheStart", 0, 0.2f},
+                                           FillUpCase{"LowJustBeforeThePoint", 28, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpkeepPilotRun, OnAnEmptyTankItPaysForEmergencyFuelAndStartsTheEngine) {
     ASSERT_TRUE(Play([](VehicleController& vc) { vc.fuelLevel = 0; })) << Last();

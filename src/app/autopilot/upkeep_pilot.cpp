@@ -70,18 +70,25 @@ std::optional<Vec3> UpkeepPilot::Station(BusSetting& bs, const std::function<flo
         for (GameObject* station : {manager_->washActive, manager_->OilChange, manager_->tireChange})
             if (Collider* c = OpenStation(station)) return c->worldCenter();
 
+    // A fuel point once chosen stays the target until the bus has parked on it (it goes away)
+    // or has passed it.
+    if (fuelTarget_) {
+        if (Shown(&fuelTarget_->gameObject()) && along(fuelTarget_->worldCenter()) > progress - kFuelAhead)
+            return fuelTarget_->worldCenter();
+        fuelTarget_ = nullptr;
+    }
     VehicleController* vc = bs.controllerV3;
     if (!vc || vc->fuelCapacity <= 0 || vc->fuelLevel >= vc->fuelCapacity * kLowFuelShare) return std::nullopt;
-    std::optional<Vec3> best;
     float bestAt = 0;
     for (Collider* c : fuelPoints_) {
         if (!Shown(&c->gameObject())) continue;
         const float at = along(c->worldCenter());
-        if (at < progress + kFuelAhead || (best && at >= bestAt)) continue;
-        best = c->worldCenter();
+        if (at < progress + kFuelAhead || (fuelTarget_ && at >= bestAt)) continue;
+        fuelTarget_ = c;
         bestAt = at;
     }
-    return best;
+    if (fuelTarget_) return fuelTarget_->worldCenter();
+    return std::nullopt;
 }
 
 bool UpkeepPilot::Frame(BusSetting& bs, bool driving, MoneyBook& book, const Say& say) {

@@ -53,6 +53,7 @@ private:
 
     LevelManager* manager_ = nullptr;  // the level's, found once
     std::vector<Collider*> fuelPoints_;
+    Collider* fuelTarget_ = nullptr;   // the fuel point being driven to
     bool levelFound_ = false;
     const GameObject* answering_ = nullptr;  // the panel being read
     double shownAt_ = 0;
