@@ -21,6 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from gen_levels_cities import CITIES  # noqa: E402
+from gen_levels_economy import check_stations  # noqa: E402
 from gen_levels_geometry import (add, bbox, bbox_overlap, box_corners, dir_of, heading_of,  # noqa: E402
                                  length, point_line_dist, point_seg_dist, poly_line_dist,
                                  poly_poly_dist, right_of, rotate, seg_intersection, sub, unit)
@@ -551,6 +552,7 @@ class LevelBuilder:
         for w in level["weatherZones"]:
             if not 0 <= w["weatherIndex"] < WEATHER_PRESETS:
                 fail("weather index")
+        check_stations(level, fail)
 
 
 def write_json(path, obj):

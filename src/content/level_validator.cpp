@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/content_error.h"
+#include "content/station_check.h"
 
 namespace bus {
 namespace {
@@ -177,6 +178,7 @@ void ValidateLevelLayout(const LevelData& level, const std::string& label) {
     CheckTriggersOnRoads(level, check);
     CheckSceneryOffRoads(level, check);
     CheckRouteOrder(level, check);
+    ValidateStations(level, label);
 }
 
 }  // namespace bus

@@ -8,11 +8,11 @@ namespace bus {
 
 void RescueFields::Describe(ClassBuilder<BusSetting>& b) {
     b
-        FIELD(ResetPanel) FIELD(rescuePanel);
+        FIELD(ResetPanel) FIELD(rescuePanel) FIELD(savedHeadingAtStart) FIELD(resumedLevel);
     b
         OP(RescuePanelActive) OP(RescueBusWithMoney) OP(RescueWatchAD) OP(GiveRescureReward)
         OP(RescueBus) OP(ResetActive) OP(ResetBusWithMoney) OP(ResetWatchAd) OP(GiveResetReward)
-        OP(ResetBus);
+        OP(ResetBus) OP(RememberRescuePose);
 }
 
 }  // namespace bus

@@ -265,6 +265,7 @@ public:
     void ResetWatchAd();
     void GiveResetReward();
     void ResetBus();
+    void RememberRescuePose();     // level start: what the stored save pose was before this level
 
     // ---- Bus garage (economy/bus_setting_garage.cpp) ----
     void UpdateSelectionText();    // sets busSelection to the record of selectedBusIndex

@@ -15,6 +15,7 @@
 namespace bus {
 
 class Animator;
+class Collider;
 class AudioSource;
 class BusSetting;
 class GameObject;
@@ -149,6 +150,10 @@ static inline bool isRain = false;  // class-wide: it is raining
     void DeActiveDrop();
     Sequence WiperActive();
     Sequence waitForDropActive();
+
+    // ---- Fuel points and stations (economy/bus_setting_helper_stations.cpp) ----
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerLeave(Collider& other) override;
 
     // ---- Tyre styles (economy/bus_setting_helper_tyres.cpp) ----
     void ActiveTire();  // shows the tyre style stored for the driven bus

@@ -59,6 +59,7 @@ void BusSetting::OnSceneStart() {
     isSit = false;
     isComplete = false;
 
+    RememberRescuePose();
     KeyValueStore& store = Store();
     if (store.ReadStringRef(keys::kSave) == keys::kYes) {
         const int level = StoredLevelIndex();

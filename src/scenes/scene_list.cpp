@@ -3,7 +3,11 @@
 #include "content/level_data.h"
 #include "controls/dashboard_display.h"
 #include "controls/touch_pedals.h"
+#include "economy/active_rescue.h"
 #include "economy/bus_selection.h"
+#include "economy/fuel_fill.h"
+#include "economy/station_markers.h"
+#include "economy/wash_point.h"
 #include "frontend/language_button.h"
 #include "frontend/loading.h"
 #include "frontend/main_menu.h"
@@ -72,6 +76,11 @@ void RegisterComponentClasses() {
     Describe<MinimapOrientation>("MinimapOrientation");
     Describe<TootPlazaTrigger>("TootPlazaTrigger");
     Describe<BusSelection>("BusSelection");
+    Describe<WashPoint>("WashPoint");
+    Describe<FuelFill>("FuelFill");
+    Describe<BusService>("BusService");
+    Describe<TireChange>("TireChange");
+    Describe<ActiveRescue>("ActiveRescue");
     Describe<LanguageHelper>("LanguageHelper");
     Describe<SplashScreen>("SplashScreen");
     Describe<SplashMotion>("SplashMotion");

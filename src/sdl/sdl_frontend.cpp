@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
 #include "state/stored_keys.h"
+#include "sdl/render/upkeep_layer.h"
 #include "sdl/screenshot.h"
 
 namespace bus::sdl {
@@ -13,6 +14,7 @@ namespace bus::sdl {
 SdlFrontend::SdlFrontend() {
     icons_ = std::make_unique<IconPainter>();
     world_ = std::make_unique<WorldRenderer>(nullptr, icons_.get());
+    world_->AddLayer(std::make_unique<UpkeepLayer>());  // the wash water
 }
 
 SdlFrontend::~SdlFrontend() { Close(); }

@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "state/scene_names.h"
+#include "state/stored_keys.h"
 
 namespace bus::test {
 namespace {
@@ -18,6 +19,7 @@ protected:
     BusSetting* s = nullptr;
 
     void SetUp() override {
+        save->WriteInt(keys::kEnginePower, 100);  // a serviced bus: the level asks for no upkeep first
         ASSERT_TRUE(engine.scenes().LoadNow(engine.scenes().IndexOf(kGamePlayScene))) << engine.scenes().lastError();
         Frames(1);  // the level's start
         s = engine.FindFirstActive<BusSetting>();

@@ -306,6 +306,8 @@ const CorruptCase kCorruptCases[] = {
     {"SavePointAfterDrop", "levels/07_san_antonio.json",
      [](nlohmann::json& j) { j["routePoints"].back()["save"] = true; }, nullptr, false,
      {"levels/07_san_antonio.json: routePoints[", "].save: a save point must come before the drop stop"}},
+    {"WashAfterPickUp", "levels/06_new_york.json", [](nlohmann::json& j) { j["washStation"] = j["dropStop"]; }, nullptr,
+     false, {"levels/06_new_york.json: washStation: comes after the pick-up stop along the route"}},
     {"UnknownCityPart", "levels/01_las_vegas.json", [](nlohmann::json& j) { j["homeCity"] = "atlantis"; }, nullptr, false,
      {"levels/01_las_vegas.json: homeCity: no city part is named \"atlantis\""}},
     {"WeatherIndexOutOfRange", "levels/09_miami.json", [](nlohmann::json& j) { j["weatherZones"][0]["weatherIndex"] = 9; },

@@ -247,7 +247,6 @@ TEST_F(DrivingControls, PauseSwitchesCruiseOffSoResumeKeepsTheModelsTopSpeed) {
 TEST_F(DrivingControls, EngineReminderShowsForFourSecondsAndTheEngineButtonStartsIt) {
     Start();
     vc->StopEngine();
-    vc->fuelLevel = 0;
     s->StartSequence(&BusSetting::waitForSwitchEngineMsg);
     EXPECT_EQ(s->msgTextFine->text, "TURN ON ENGINE");
     EXPECT_TRUE(s->msgPanelFine->activeSelf());
@@ -256,6 +255,8 @@ TEST_F(DrivingControls, EngineReminderShowsForFourSecondsAndTheEngineButtonStart
     EXPECT_FALSE(s->msgPanelFine->activeSelf());
     EXPECT_TRUE(s->engineStartButton->activeSelf()) << "the control stays until the engine runs";
 
+    // Dry now (an empty tank stops the game, so no time passes from here on).
+    vc->fuelLevel = 0;
     s->StartEngineClick();
     EXPECT_FALSE(vc->engineRunning) << "a dry tank does not fire";
     EXPECT_TRUE(s->engineStartButton->activeSelf());

@@ -119,7 +119,16 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "HappLevel", "HappyLevelDetect", "HapplyLevelDetectWithAC", "HapplyLevelDetectWithHeeter", "HappyLevelWait",
         "HappyLevelUp", "TimeToDetect", "ACButtonClick", "HeaterButtonClick", "WaitForTemprature",
         "InterTempratureControl", "AcControl", "HeaterControl", "LightSwitch", "AutoLightOn", "AutoLightOf",
-        "WiperOnOff", "EcoMode", "NormalMode", "PowerMode", "DriveModeChange"};
+        "WiperOnOff", "EcoMode", "NormalMode", "PowerMode", "DriveModeChange",
+        // fuel, service, tyres, wash, rescue and reset
+        "FuelSliderValueSet", "AmountCalculate", "FuelPayClick", "SkipForFuel", "FuelOK", "ResetfuelAmout",
+        "SetFuelPoint", "LowFuelPanelActive", "PayEmergencyFuel", "WatchAdsFuel", "SkipFuel",
+        "GiveEmergencyFuelReward", "EmergencyFuel", "FuelFillingWait", "WaitForFuelActive", "BusServiceMsg",
+        "OilChangeYes", "OilChangeNo", "ServicePayClick", "SkipForService", "BusService", "CheckTireChange",
+        "TireChangeYes", "TireChangeNo", "ChangeTireClick", "SkipForTireChange", "ChangeTire", "WashMsg", "WashYes",
+        "WashNo", "PayForBusWash", "SkipForWash", "BusWashed", "ServiceWait", "ChangeTireWait", "WashedEnd",
+        "RescuePanelActive", "RescueBusWithMoney", "RescueWatchAD", "GiveRescureReward", "RescueBus", "ResetActive",
+        "ResetBusWithMoney", "ResetWatchAd", "GiveResetReward", "ResetBus", "RememberRescuePose"};
     const std::set<std::string> helperBuilt = {
         "InitializeBus", "BusIconActive", "BusIconDeactive", "DoorIconActive", "DoorIconDeactive", "WiperIconActive",
         "WiperIconDeactive", "EnginIconActive", "EnginIconDeactive", "HazardIconActive", "HazardIconDeactive",

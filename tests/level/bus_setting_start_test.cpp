@@ -9,10 +9,12 @@
 namespace bus::test {
 namespace {
 
-// The maintenance requests are still requests; the pick-up path shows the level's stops.
+// Each maintenance request opens its dialog; the pick-up path shows the level's stops.
 constexpr const char* kPickUp = "pick-up stops shown";
-constexpr const char* kFirstTasks[] = {"WashMsg requested", "BusServiceMsg requested", "CheckTireChange requested",
-                                       kPickUp};
+constexpr const char* kWash = "washRequestPanel";
+constexpr const char* kService = "requestOilChangePanel";
+constexpr const char* kTyres = "requestTireChangePanel";
+constexpr const char* kFirstTasks[] = {kWash, kService, kTyres, kPickUp};
 
 struct FirstTaskCase {
     const char* name;
@@ -32,7 +34,9 @@ TEST_P(BusSettingFirstTask, ExactlyOneTaskAfterOneSecond) {
     StartLevel();
 
     auto seen = [&](const char* task) {
-        return std::string(task) == kPickUp ? pickups->activeSelf() : Logged(task);
+        if (std::string(task) == kPickUp) return pickups->activeSelf();
+        GameObject* panel = engine.FindAny(task);
+        return panel && panel->activeSelf();
     };
     Advance(0.95);
     for (const char* task : kFirstTasks) EXPECT_FALSE(seen(task)) << task << " before 1 s";
@@ -43,12 +47,13 @@ TEST_P(BusSettingFirstTask, ExactlyOneTaskAfterOneSecond) {
         EXPECT_EQ(seen(task), std::string(task) == c.expected) << task;
     EXPECT_TRUE(setting->IsSequenceRunning(&BusSetting::FarCalculate)) << "the distance meter starts on every path";
 
-    const bool service = std::string(c.expected) == "BusServiceMsg requested";
+    const bool service = std::string(c.expected) == kService;
     EXPECT_EQ(buses[0].helper->enginIcon->activeSelf(), service);
     EXPECT_EQ(setting->engineButton->sprite, service ? &engineOn : &engineOff);
 
-    // Only the pick-up path scales the torque here, half a second later.
-    const bool pickUp = std::string(c.expected) == kPickUp;
+    // The pick-up path and the wash request scale the torque here, half a second later; the
+    // service and tyre requests scale it once their answer is given.
+    const bool pickUp = std::string(c.expected) == kPickUp || std::string(c.expected) == kWash;
     EXPECT_FLOAT_EQ(buses[0].vehicle->maxTorque, static_cast<float>(ModelTorque(0)));
     Advance(0.5);
     const float scaled = static_cast<float>(ModelTorque(0)) * static_cast<float>(c.enginePower) / 100.0f;
@@ -57,12 +62,12 @@ TEST_P(BusSettingFirstTask, ExactlyOneTaskAfterOneSecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     BusSettingFirstTask, BusSettingFirstTask,
-    ::testing::Values(FirstTaskCase{"DirtyWashBeforeService", true, 40, 60000, "WashMsg requested"},
-                      FirstTaskCase{"Power50Service", false, 50, 0, "BusServiceMsg requested"},
+    ::testing::Values(FirstTaskCase{"DirtyWashBeforeService", true, 40, 60000, kWash},
+                      FirstTaskCase{"Power50Service", false, 50, 0, kService},
                       FirstTaskCase{"Power51NoService", false, 51, 0, kPickUp},
                       FirstTaskCase{"Tyres49999NoChange", false, 100, 49999, kPickUp},
-                      FirstTaskCase{"Tyres50000Change", false, 100, 50000, "CheckTireChange requested"},
-                      FirstTaskCase{"NeverServicedReadsZero", false, 0, 0, "BusServiceMsg requested"}),
+                      FirstTaskCase{"Tyres50000Change", false, 100, 50000, kTyres},
+                      FirstTaskCase{"NeverServicedReadsZero", false, 0, 0, kService}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using BusSettingTest = LevelScene;

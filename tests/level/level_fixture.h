@@ -155,6 +155,14 @@ private:
         s.engineButton->sprite = &engineOff;
         s.engineOn = &engineOn;
         s.engineOff = &engineOff;
+        auto hidden = [&](const char* name) {
+            GameObject* panel = e.CreateObject(name, root);
+            panel->SetActive(false);
+            return panel;
+        };
+        s.washRequestPanel = hidden("washRequestPanel");
+        s.requestOilChangePanel = hidden("requestOilChangePanel");
+        s.requestTireChangePanel = hidden("requestTireChangePanel");
         for (int i = 0; i < kLevels; ++i) {
             GameObject* start = e.CreateObject("start " + std::to_string(i), root);
             start->SetPosition({100.0f * static_cast<float>(i), 0, 50.0f * static_cast<float>(i)});

@@ -52,6 +52,7 @@ void Autopilot::Reset() {
     resultsSeen_ = false;
     route_ = nullptr;
     pilot_ = RoutePilot{};
+    upkeep_.Reset();
 }
 
 void Autopilot::OnFrame() {
@@ -89,6 +90,9 @@ void Autopilot::OnFrame() {
     if (const char* unit = ComfortSwitches(*bs)) Say(std::string("switched on the ") + unit);
     if (const char* done = WeatherSwitches(*bs)) Say(done);
     WatchEvents(*bs);
+    const bool driving = phase_ != Phase::Waiting && phase_ != Phase::Complete;
+    if (upkeep_.Frame(*bs, driving, book_, [this](const std::string& l) { Say(l); }) && bs->Bus)
+        pilot_.Relocate(bs->Bus->position());
 }
 
 void Autopilot::PickTarget(BusSetting& bs) {
@@ -97,7 +101,10 @@ void Autopilot::PickTarget(BusSetting& bs) {
     PickUpPoint* pick = FirstShown(picks_);
     DropPoint* drop = FirstShown(drops_);
     Parking* park = FirstShown(parkings_);
-    if (pick && !pick->isPark) {
+    if (auto station = upkeep_.Station(bs, [this](Vec3 p) { return pilot_.ArcOf(p); }, pilot_.progress())) {
+        phase_ = Phase::ToStation;
+        stop = station;
+    } else if (pick && !pick->isPark) {
         phase_ = Phase::ToPickUp;
         stop = CentreOf(*pick);
     } else if (drop && !DropPoint::isPark) {
@@ -120,6 +127,7 @@ void Autopilot::PickTarget(BusSetting& bs) {
         // The stop we drove to took the bus: it parked there (its ring is full).
         if (before == Phase::ToPickUp && pick && pick->isPark) ReportStop("pick-up stop");
         if (before == Phase::ToDrop && DropPoint::isPark) ReportStop("drop stop");
+        if (phase_ == Phase::ToStation) Say("driving to a station");
         if (phase_ == Phase::ToPickUp) Say("driving to the pick-up stop");
         if (phase_ == Phase::ToDrop) Say("driving to the drop stop");
         if (phase_ == Phase::ToParking) Say("driving to the final parking");
@@ -166,7 +174,7 @@ void Autopilot::ReportStop(const char* which) {
 void Autopilot::WatchEvents(BusSetting& bs) {
     const int money = engine().store ? engine().store->ReadInt(keys::kMoney) : 0;
     const bool results = Shown(bs.levelCompletePanel);
-    if (money < lastMoney_ && !results) Say("fine or charge: " + std::to_string(lastMoney_ - money));
+    book_.Observe(money, results ? bs.earnScore : -1, [this](const std::string& l) { Say(l); });
     lastMoney_ = money;
     // The results end by stopping the game's time; the earnings are in "Money" by then.
     if (results && engine().time().timeScale == 0 && !resultsSeen_) {
@@ -185,7 +193,7 @@ void Autopilot::WatchEvents(BusSetting& bs) {
 
 void Autopilot::OnPhysicsStep() {
     BusSetting* bs = engine().FindFirstActive<BusSetting>();
-    if (!bs || bs != level_) return;
+    if (!bs || bs != level_ || engine().scenes().switchCount() != levelScene_) return;
     DriveStep(*bs);
 }
 

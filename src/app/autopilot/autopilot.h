@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot/money_book.h"
 #include "app/autopilot/route_pilot.h"
+#include "app/autopilot/upkeep_pilot.h"
 #include "platform/core/component.h"
 
 namespace bus {
@@ -27,7 +29,7 @@ public:
     using Report = std::function<void(const std::string&)>;
     Report report;  // one line per event; nothing when unset
 
-    enum class Phase { Waiting, ToPickUp, ToDrop, ToParking, Complete };
+    enum class Phase { Waiting, ToPickUp, ToDrop, ToParking, Complete, ToStation };
     Phase phase() const { return phase_; }
     bool levelComplete() const { return phase_ == Phase::Complete; }
     int completedLevels() const { return completed_; }
@@ -51,6 +53,8 @@ private:
     void ReportStop(const char* which);
 
     RoutePilot pilot_;
+    UpkeepPilot upkeep_;  // requests, stations, fuel and recoveries
+    MoneyBook book_;      // every money change, one line each, across levels
     std::vector<PickUpPoint*> picks_;
     std::vector<DropPoint*> drops_;
     std::vector<Parking*> parkings_;

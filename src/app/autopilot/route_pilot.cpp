@@ -78,6 +78,20 @@ Vec3 RoutePilot::PointAt(float s) const {
     return points_.back();
 }
 
+float RoutePilot::ArcOf(Vec3 p) const {
+    float best = kFar;
+    float bestS = 0;
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        Vec3 a = points_[i - 1], b = points_[i];
+        float len = arc_[i] - arc_[i - 1];
+        if (len < 1e-4f) continue;
+        float t = std::clamp(((p.x - a.x) * (b.x - a.x) + (p.z - a.z) * (b.z - a.z)) / (len * len), 0.f, 1.f);
+        float d = Flat(a + (b - a) * t, p);
+        if (d < best) { best = d; bestS = arc_[i - 1] + t * len; }
+    }
+    return bestS;
+}
+
 // Moves progress to the closest point of the path within a window ahead, never backwards.
 float RoutePilot::Advance(Vec3 position) {
     float best = kFar;

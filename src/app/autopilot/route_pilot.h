@@ -45,6 +45,11 @@ public:
 
     PilotCommand Step(const PilotState& state);
 
+    // Distance along the path (m) of the path point nearest to `p`.
+    float ArcOf(Vec3 p) const;
+    // The bus was put somewhere else (a rescue): progress jumps to the nearest point of the path.
+    void Relocate(Vec3 position) { progress_ = ArcOf(position); }
+
     float progress() const { return progress_; }        // m along the path
     float pathLength() const { return length_; }
     float distanceToStop() const { return stopDistance_; }  // m along the path, or a large number

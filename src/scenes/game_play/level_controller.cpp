@@ -2,6 +2,7 @@
 // pictures, sounds, bus prices and brake-and-crash messages.
 #include "content/content_loader.h"
 #include "content/content_set.h"
+#include "economy/economy_vehicle_rules.h"
 #include "level/brake_crash_messages.h"
 #include "level/bus_setting.h"
 #include "platform/audio/audio_source.h"
@@ -16,6 +17,7 @@ void BuildLevelController(GamePlayBuild& b) {
     GameObject* o = b.engine.CreateObject("BusSetting");
     BusSetting& s = *o->AddComponent<BusSetting>();
     b.setting = &s;
+    InstallEconomyVehicleRules();  // empty tank and overturn offers
 
     s.audioSource = o->AddComponent<AudioSource>();
     s.messageSound = Sound("messageChime");

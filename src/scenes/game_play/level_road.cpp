@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/level_data.h"
+#include "economy/active_rescue.h"
 #include "level/active_next_city.h"
 #include "level/active_next_patch.h"
 #include "level/level_manager.h"
@@ -72,7 +73,8 @@ void Weather(GamePlayBuild& b, GameObject* level, const LevelData& data) {
 void Rescue(GamePlayBuild& b, GameObject* level, const LevelData& data) {
     GameObject* group = b.engine.CreateObject("RescueColliders", level);
     for (std::size_t i = 0; i < data.rescueColliders.size(); ++i)
-        SolidBox(b.engine, group, "Rescue " + std::to_string(i), data.rescueColliders[i], layers::kObstacles);
+        SolidBox(b.engine, group, "Rescue " + std::to_string(i), data.rescueColliders[i], layers::kObstacles)
+            ->AddComponent<ActiveRescue>();
 }
 
 const CityPart& PartNamed(const LevelData& data, const std::string& name) {

@@ -101,10 +101,12 @@ void FuelPanels(GamePlayBuild& b) {
     BodyLine(ui, empty, "Label Empty", LabelId{"lowFuel.message"}, 64, 100);
     // The offer's handlers leave the panel open. Skipping closes it (an empty tank brings it back
     // at the next physics step); paying and the advertisement may fail and must leave it open.
-    BindClose(DialogButton(b, empty, "SkipButton", LabelId{"common.skip"}, 0, 3, "SkipFuel", ui::kQuietButton),
+    BindClose(DialogButton(b, empty, "SkipButton", LabelId{"common.skip"}, 0, 4, "SkipFuel", ui::kQuietButton),
               empty.object);
-    DialogButton(b, empty, "WatchAdButton", LabelId{"common.watchAd"}, 1, 3, "WatchAdsFuel");
-    DialogButton(b, empty, "PayButton", LabelId{"common.pay100"}, 2, 3, "PayEmergencyFuel", ui::kGoButton);
+    // Without 100 money and with no advertisement to watch, restarting is the way out.
+    DialogButton(b, empty, "RestartButton", LabelId{"common.restart"}, 1, 4, "Restart", ui::kQuietButton);
+    DialogButton(b, empty, "WatchAdButton", LabelId{"common.watchAd"}, 2, 4, "WatchAdsFuel");
+    DialogButton(b, empty, "PayButton", LabelId{"common.pay100"}, 3, 4, "PayEmergencyFuel", ui::kGoButton);
 }
 
 void MaintenancePanels(GamePlayBuild& b) {
@@ -137,14 +139,17 @@ void RecoveryPanels(GamePlayBuild& b) {
     Dialog rescue = ui.MakeDialog(b.dialogs, "rescuePanel", LabelId{"rescue.title"}, 560, 280);
     s.rescuePanel = rescue.object;
     BodyLine(ui, rescue, "Label Rescue", LabelId{"rescue.message"}, 64, 100);
-    DialogButton(b, rescue, "WatchAdButton", LabelId{"common.watchAd"}, 0, 2, "RescueWatchAD");
-    DialogButton(b, rescue, "PayButton", LabelId{"common.pay100"}, 1, 2, "RescueBusWithMoney", ui::kGoButton);
+    // Restarting resumes from the last save point: the way out without 100 money or an advertisement.
+    DialogButton(b, rescue, "RestartButton", LabelId{"common.restart"}, 0, 3, "Restart", ui::kQuietButton);
+    DialogButton(b, rescue, "WatchAdButton", LabelId{"common.watchAd"}, 1, 3, "RescueWatchAD");
+    DialogButton(b, rescue, "PayButton", LabelId{"common.pay100"}, 2, 3, "RescueBusWithMoney", ui::kGoButton);
 
     Dialog reset = ui.MakeDialog(b.dialogs, "ResetPanel", LabelId{"reset.title"}, 560, 280);
     s.ResetPanel = reset.object;
     BodyLine(ui, reset, "Label Reset", LabelId{"reset.message"}, 64, 100);
-    DialogButton(b, reset, "WatchAdButton", LabelId{"common.watchAd"}, 0, 2, "ResetWatchAd");
-    DialogButton(b, reset, "PayButton", LabelId{"common.pay100"}, 1, 2, "ResetBusWithMoney", ui::kGoButton);
+    DialogButton(b, reset, "RestartButton", LabelId{"common.restart"}, 0, 3, "Restart", ui::kQuietButton);
+    DialogButton(b, reset, "WatchAdButton", LabelId{"common.watchAd"}, 1, 3, "ResetWatchAd");
+    DialogButton(b, reset, "PayButton", LabelId{"common.pay100"}, 2, 3, "ResetBusWithMoney", ui::kGoButton);
 }
 
 }  // namespace
@@ -155,6 +160,12 @@ void BuildServicePanels(GamePlayBuild& b) {
     MaintenancePanels(b);
     RecoveryPanels(b);
     b.ui.order = ui::kScreenOrder;
+    // A stuck bus need not wait for a wall: the rescue is asked for here, beside the settings.
+    if (b.setting->controls) {
+        Button* rescue = b.ui.TextButton(b.setting->controls, "RescueButton", LabelId{"rescue.title"},
+                                         {828, 16, 68, 68}, ui::kQuietButton);
+        BindButton(&rescue->gameObject(), b.setting, "RescuePanelActive");
+    }
 }
 
 }  // namespace bus
