@@ -12,6 +12,7 @@
 #include "app/game_session.h"
 #include "app/scenario/runner.h"
 #include "app/window_game.h"
+#include "platform/services/local_services.h"
 
 namespace bus {
 
@@ -67,6 +68,7 @@ int RunApp(int argc, char** argv) {
     try {
         GameSession session(SessionFor(options));
         if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
+        LocalServices::Of(session.engine()).SetOptions({!options.noAds, !options.noAnalytics});
         if (!options.script.empty()) return RunScript(session, options.script);
         if (options.autoplay && options.headless) return RunAutoplay(session, options);
         if (!options.headless) {

@@ -33,7 +33,9 @@ const char* HelpText() {
            "  --levels K              with --autoplay: play K levels in a row\n"
            "  --seed N                seed the game's random numbers\n"
            "  --hold-throttle         in the window: hold the throttle at half with the wheel straight\n"
-           "  --screenshot FILE       save a PNG of the window after --after-seconds T (default 5)\n";
+           "  --screenshot FILE       save a PNG of the window after --after-seconds T (default 5)\n"
+           "  --no-ads                turn advertising off: every watch-an-advertisement offer is hidden\n"
+           "  --no-analytics          collect no analytics\n";
 }
 
 bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
@@ -51,6 +53,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--hold-throttle") o.holdThrottle = true;
+        else if (a == "--no-ads") o.noAds = true;
+        else if (a == "--no-analytics") o.noAnalytics = true;
         else if (a == "--frames") { if (!ToLong(value, n) || n < 0) return need("a number of frames"); o.frames = n; ++i; }
         else if (a == "--level") { if (!ToLong(value, n)) return need("a level index"); o.level = static_cast<int>(n); ++i; }
         else if (a == "--levels") { if (!ToLong(value, n) || n < 1) return need("a number of levels"); o.levels = static_cast<int>(n); ++i; }

@@ -26,6 +26,7 @@
 #include "platform/ui/button.h"
 #include "scenes/scene_art.h"
 #include "scenes/scene_list.h"
+#include "scenes/service_objects.h"
 #include "scenes/ui/button_binding.h"
 #include "scenes/ui/close_on_click.h"
 #include "scenes/ui/ui_kit.h"
@@ -303,6 +304,7 @@ void BuildMainMenu(Engine& engine, const ContentSet& content) {
 
     b.ui.order = ui::kScreenOrder;
     MenuPanel(b);
+    AddServiceObjects(engine);
 }
 
 }  // namespace bus

@@ -36,6 +36,7 @@
 #include "scenes/game_play/game_play_scene.h"
 #include "scenes/level_geometry.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/service_objects.h"
 #include "scenes/splash_scene.h"
 #include "scenes/ui/button_binding.h"
 #include "scenes/ui/close_on_click.h"
@@ -76,6 +77,7 @@ void RegisterComponentClasses() {
     Describe<ButtonBinding>("ButtonBinding");
     Describe<CloseOnClick>("CloseOnClick");
     Describe<ShowOnClick>("ShowOnClick");
+    DescribeServiceClasses();
 }
 
 }  // namespace bus
