@@ -9,6 +9,7 @@
 #include "app/enter_game.h"
 #include "app/game_session.h"
 #include "app/player_controls.h"
+#include "frontend/fps_display.h"
 #include "level/bus_setting.h"
 #include "level/drop_point.h"
 #include "level/parking.h"
@@ -78,6 +79,7 @@ int RunWindowGame(GameSession& session, const AppOptions& options) {
     while (!engine.system().quitRequested()) {
         frontend.HandleEvents(input, clicks);
         if (input.quit) break;
+        if (input.frameRate) ToggleFrameRateLabel(engine);
         if (options.holdThrottle) {
             // A stand-in driver for tests and screenshots: pedal at half, wheel straight.
             input.throttle = 0.5f;

@@ -12,7 +12,9 @@ namespace bus {
 void AdOffers::Describe(ClassBuilder<AdOffers>& b) { b.Op("Refresh", &AdOffers::Refresh); }
 
 void AdOffers::Refresh() {
-    if (LocalServices::Of(engine()).adsOn()) {
+    LocalServices& services = LocalServices::Of(engine());
+    services.ApplySettings();
+    if (services.adsOn()) {
         for (GameObject* o : hidden_) o->SetActive(true);
         hidden_.clear();
         return;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -33,7 +34,7 @@ long DaysFromCivil(long y, unsigned m, unsigned d) {
 std::string NewToken() {
     std::random_device device;
     std::ostringstream out;
-    for (int i = 0; i < 4; ++i) out << std::hex << device();
+    for (int i = 0; i < 4; ++i) out << std::hex << std::setw(8) << std::setfill('0') << device();
     return out.str();
 }
 
