@@ -26,6 +26,7 @@ constexpr Color kTitleInk{1.0f, 0.80f, 0.22f, 1};
 constexpr Color kCloseFace{0.30f, 0.33f, 0.40f, 1};
 constexpr Color kTrack{0.05f, 0.07f, 0.12f, 0.9f};
 constexpr Color kFill{0.20f, 0.78f, 0.40f, 1};
+constexpr Color kBanner{0.05f, 0.07f, 0.14f, 0.86f};
 
 struct Tower {
     float x, w, h;
@@ -71,12 +72,14 @@ AdCard& AdCard::Of(Engine& engine) {
     card->screen = &sky->gameObject();
     City(card->screen);
     Bus(card->screen);
+    overlay::Panel(card->screen, "Banner", {150, 52, 980, 176}, kBanner, kO);
     card->title = overlay::Label(card->screen, "AdTitle", "", {240, 60, 800, 100}, 72, kTitleInk, kO);
     card->tagline = overlay::Label(card->screen, "AdTagline", "", {190, 160, 900, 60}, 30, kInk, kO);
     overlay::Panel(card->screen, "CountdownTrack", {40, 676, 1200, 14}, kTrack, kO);
     card->progress = overlay::Panel(card->screen, "AdProgress", {40, 676, 1200, 14}, kFill, kO);
     card->progress->fillMethod = FillMethod::Horizontal;
-    card->countdown = overlay::Label(card->screen, "AdCountdown", "", {930, 24, 120, 56}, 40, kTitleInk, kO);
+    overlay::Panel(card->screen, "CountdownBadge", {950, 24, 100, 56}, kBanner, kO);
+    card->countdown = overlay::Label(card->screen, "AdCountdown", "", {950, 24, 100, 56}, 40, kTitleInk, kO);
     card->closeButton = overlay::PushButton(card->screen, "AdCloseButton", {1070, 24, 180, 56}, kCloseFace, kO);
     card->closeButton->AddListener([card] { card->Close(); });
     overlay::Label(&card->closeButton->gameObject(), "Label", Toast::LabelWording(engine, "common.close"),

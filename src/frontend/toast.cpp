@@ -11,7 +11,7 @@ namespace bus {
 
 namespace {
 constexpr UiRect kBox{290, 586, 700, 72};
-constexpr Color kBoxColour{0.06f, 0.07f, 0.10f, 0.92f};
+constexpr Color kBoxColour{0.20f, 0.27f, 0.42f, 0.96f};
 constexpr Color kInk{0.96f, 0.97f, 1.0f, 1};
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/core/engine.h"
 #include "scenes/ad_offers.h"
 #include "scenes/analytics_cue.h"
+#include "scenes/service_settings.h"
 #include "scenes/ui/button_binding.h"
 
 namespace bus {
@@ -92,6 +93,7 @@ void DescribeServiceClasses() {
     Describe<Toast>("Toast");
     Describe<AdOffers>("AdOffers");
     Describe<AnalyticsCue>("AnalyticsCue");
+    Describe<ServiceSettings>("ServiceSettings");
 }
 
 }  // namespace bus
