@@ -23,6 +23,8 @@ const AdsManager::Reward AdsManager::kRewards[5] = {
     {"FuelReward", "BusSetting", "GiveEmergencyFuelReward"},
 };
 
+std::span<const AdsManager::Reward> AdsManager::rewardTable = AdsManager::kRewards;
+
 namespace {
 struct Choice {
     AdNetwork network;
@@ -115,7 +117,7 @@ void AdsManager::OnAdEvent(const AdEvent& event) {
 
 void AdsManager::RewardedGranted() {
     const std::string& pending = LevelStore(engine()).ReadStringRef(keys::kRewardType);
-    for (const Reward& r : kRewards) {
+    for (const Reward& r : rewardTable) {
         if (pending != r.rewardType) continue;
         const ClassInfo* info = Registry::Instance().Find(r.className);
         const OpInfo* pay = info ? info->Op(r.operation, false) : nullptr;

@@ -4,6 +4,7 @@
 // the requester left under "RewardType", by calling that requester's paying operation by name on
 // the live object of the loaded scene.
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "platform/core/component.h"
@@ -24,6 +25,8 @@ public:
         const char* operation;
     };
     static const Reward kRewards[5];
+    // The table RewardedGranted reads: kRewards, unless a test put in its own.
+    static std::span<const Reward> rewardTable;
     // The label of the short notice shown when no advertisement is ready.
     static constexpr const char* kNoneReadyLabel = "ads.none";
 

@@ -46,6 +46,7 @@ void AnalyticsHandler::OnCreated() {
 }
 
 void AnalyticsHandler::OnDestroyed() {
+    life_.End();
     if (Instance == this) Instance = nullptr;
 }
 

@@ -21,6 +21,7 @@ public:
 
     void OnSceneStart() override;
     void OnDisabled() override;
+    void OnDestroyed() override { life_.End(); }
 
 private:
     void DependenciesChecked(DependencyStatus status);

@@ -20,6 +20,8 @@ private:
 class LifeToken {
 public:
     LifeHandle handle() const { return LifeHandle(token_); }
+    // The owner's end (its destroy handler): its handles go dead now, before its memory goes.
+    void End() { token_.reset(); }
 
 private:
     std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
