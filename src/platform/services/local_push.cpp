@@ -1,6 +1,7 @@
 #include "platform/services/local_push.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,7 @@ std::string LocalPush::Path() const { return folder_.empty() ? std::string() : (
 
 void LocalPush::StartRun(std::string folder, long today) {
     folder_ = std::move(folder);
+    inbox_ = folder_.empty() ? fs::path() : fs::path(folder_) / kInbox;
     if (!folder_.empty()) {
         std::ifstream in(Path());
         const nlohmann::json state = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
@@ -101,6 +103,7 @@ void LocalPush::SubscribeAsync(std::string_view topic) {
     if (!subscribed(topic)) {
         topics_.emplace_back(topic);
         changed = true;
+        inboxReadAt_ = {};  // messages kept for this topic are due now
     }
     if (token_.empty()) {
         token_ = NewToken();
@@ -139,12 +142,13 @@ void LocalPush::Tick(double realSeconds) {
 }
 
 void LocalPush::PollInbox() {
-    if (folder_.empty()) return;
+    if (inbox_.empty()) return;
     std::error_code ec;
-    const fs::path inbox = fs::path(folder_) / kInbox;
-    if (!fs::is_directory(inbox, ec)) return;
+    const fs::file_time_type changed = fs::last_write_time(inbox_, ec);
+    if (ec || changed == inboxReadAt_) return;
+    inboxReadAt_ = changed;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(inbox, ec))
+    for (const auto& entry : fs::directory_iterator(inbox_, ec))
         if (entry.path().extension() == ".json" && entry.is_regular_file(ec)) files.push_back(entry.path());
     std::sort(files.begin(), files.end());  // oldest first when named by time, as senders do
     for (const fs::path& file : files) {
@@ -157,7 +161,16 @@ void LocalPush::PollInbox() {
         std::ifstream in(file);
         const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
         in.close();
-        if (!j.is_object()) { reject("not a JSON object"); continue; }
+        if (!j.is_object()) {
+            // A sender may still be writing it: a fresh file gets another look before it is set aside.
+            const auto age = fs::file_time_type::clock::now() - fs::last_write_time(file, ec);
+            if (!ec && age < std::chrono::seconds(2)) {
+                inboxReadAt_ = {};
+                continue;
+            }
+            reject("not a JSON object");
+            continue;
+        }
         auto body = j.find("body");
         if (body == j.end() || !body->is_string()) { reject("no text body"); continue; }
         PushMessage message{Text(j, "from", "inbox"), Text(j, "topic", kDailyTopic), Text(j, "title", ""),
@@ -171,12 +184,16 @@ void LocalPush::PollInbox() {
 }
 
 void LocalPush::Deliver() {
-    for (auto& [id, handler] : std::vector(tokenHandlers_)) {
-        if (token_.empty() || tokenTold_.count(id)) continue;
-        tokenTold_.insert(id);
-        handler(token_);
-    }
-    if (messageHandlers_.empty()) return;
+    // Most frames have nothing to hand out: they leave without touching the heap.
+    bool tokenDue = false;
+    for (const auto& h : tokenHandlers_) tokenDue = tokenDue || (!token_.empty() && !tokenTold_.count(h.first));
+    if (tokenDue)
+        for (auto& [id, handler] : std::vector(tokenHandlers_)) {
+            if (tokenTold_.count(id)) continue;
+            tokenTold_.insert(id);
+            handler(token_);
+        }
+    if (messageHandlers_.empty() || waiting_.empty()) return;
     while (!waiting_.empty()) {
         if (!subscribed(waiting_.front().topic)) {
             // A reminder for a topic dropped since: nobody asked for it any more.

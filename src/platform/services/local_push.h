@@ -10,6 +10,7 @@
 // where it is until someone does.
 #pragma once
 #include <deque>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -67,6 +68,10 @@ private:
     std::set<HandlerId> tokenTold_;  // token handlers that have had the token
     HandlerId nextId_ = 1;
     double sincePoll_ = 0;
+    // The inbox, and its modification time when last read: a look that finds it unchanged (or
+    // missing) costs no allocation, so a steady frame stays off the heap.
+    std::filesystem::path inbox_;
+    std::filesystem::file_time_type inboxReadAt_{};
 };
 
 }  // namespace bus
