@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/alloc_counter.h"
 #include "frontend/push_messaging.h"
 #include "frontend/toast.h"
 #include "platform/services/local_services.h"
@@ -125,6 +126,20 @@ TEST_F(Push, TheTokenIsMadeOnceKeptAndNeverLoggedAndListenersGoWithTheirComponen
     later.StartRun(folder.string(), LocalPush::LocalToday());
     EXPECT_EQ(later.token(), token) << "kept in the save folder";
     EXPECT_TRUE(later.subscribed("DailyNotifications"));
+}
+
+}  // namespace
+}  // namespace bus
+
+namespace bus {
+namespace {
+
+TEST_F(Push, SteadyFramesWithAnInboxAndAllServicesListeningTouchNoHeap) {
+    if (!test::CounterWorks()) GTEST_SKIP() << "another allocation counter is in use";
+    Start();
+    fs::create_directories(folder / "inbox");
+    Frames(130);  // the token is out, the empty inbox read once
+    EXPECT_EQ(test::AllocationsDuring([&] { Frames(180); }), 0) << "three looks at an unchanged inbox";
 }
 
 }  // namespace
