@@ -38,7 +38,7 @@ void FPSDisplay::Display() {
 
 GameObject* FrameRateLabel(Engine& engine) {
     for (const auto& o : engine.objects())
-        if (o && o->keepAlive() && !o->destroyed() && o->GetComponent<FPSDisplay>()) return o.get();
+        if (o && o->keepAlive() && !o->destroyed() && o->GetComponentInChildren<FPSDisplay>(true)) return o.get();
     GameObject* root = engine.CreateObject("FrameRate");
     engine.KeepAlive(root);
     Text* label = overlay::Label(root, kLabelName, "", {1130, 680, 140, 32}, 20, Color{0.6f, 1.0f, 0.6f, 1}, 50);

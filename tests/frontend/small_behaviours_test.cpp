@@ -44,6 +44,22 @@ TEST_F(SmallBehaviours, FrameRateWithoutALabelSaysSoOnceAndStops) {
     EXPECT_EQ(lines, 1);
 }
 
+TEST_F(SmallBehaviours, F3ShowsAndHidesTheWindowsLabelWhileTheRateRunsOn) {
+    ToggleFrameRateLabel(engine);
+    GameObject* label = FrameRateLabel(engine)->FindChild("FPSDisplay");
+    ASSERT_NE(label, nullptr);
+    Text* text = label->GetComponent<Text>();
+    EXPECT_TRUE(text->enabled());
+    Frames(61);
+    EXPECT_EQ(text->text, "60 FPS");
+    ToggleFrameRateLabel(engine);
+    EXPECT_FALSE(text->enabled());
+    Frames(61, 1.0 / 30);
+    ToggleFrameRateLabel(engine);
+    EXPECT_EQ(text->text, "30 FPS") << "hidden, it kept counting";
+    EXPECT_EQ(FrameRateLabel(engine), label->parent()) << "one label for the run";
+}
+
 TEST_F(SmallBehaviours, RotaterTurnsPerFrameWhateverTheFrameRateOrAPause) {
     struct Case {
         double frame;
