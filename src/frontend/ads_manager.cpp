@@ -40,8 +40,10 @@ constexpr Choice kOrder[] = {{AdNetwork::Primary, kDefaultPlacement},
 Component* FindLive(Engine& engine, const ClassInfo& info) {
     for (const auto& o : engine.objects()) {
         if (!o || o->destroyed() || !o->activeInHierarchy()) continue;
-        for (const auto& c : o->components())
-            if (std::type_index(typeid(*c)) == info.type && c->enabled()) return c.get();
+        for (const auto& c : o->components()) {
+            Component& component = *c;
+            if (std::type_index(typeid(component)) == info.type && component.enabled()) return &component;
+        }
     }
     return nullptr;
 }
