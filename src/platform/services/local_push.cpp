@@ -146,7 +146,10 @@ void LocalPush::PollInbox() {
     std::error_code ec;
     const fs::file_time_type changed = fs::last_write_time(inbox_, ec);
     if (ec || changed == inboxReadAt_) return;
-    inboxReadAt_ = changed;
+    // A folder changed within the last two seconds may change again within the same tick of a
+    // coarse clock: it is read again until its time is safely past.
+    const bool settled = fs::file_time_type::clock::now() - changed > std::chrono::seconds(2);
+    inboxReadAt_ = settled ? changed : fs::file_time_type{};
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(inbox_, ec))
         if (entry.path().extension() == ".json" && entry.is_regular_file(ec)) files.push_back(entry.path());
