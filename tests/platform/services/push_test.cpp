@@ -138,6 +138,7 @@ TEST_F(Push, SteadyFramesWithAnInboxAndAllServicesListeningTouchNoHeap) {
     if (!test::CounterWorks()) GTEST_SKIP() << "another allocation counter is in use";
     Start();
     fs::create_directories(folder / "inbox");
+    fs::last_write_time(folder / "inbox", fs::file_time_type::clock::now() - std::chrono::seconds(10));
     Frames(130);  // the token is out, the empty inbox read once
     EXPECT_EQ(test::AllocationsDuring([&] { Frames(180); }), 0) << "three looks at an unchanged inbox";
 }
