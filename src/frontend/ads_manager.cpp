@@ -56,7 +56,10 @@ void AdsManager::Describe(ClassBuilder<AdsManager>& b) {
         .Op("RewardedGranted", &AdsManager::RewardedGranted);
 }
 
-AdService& AdsManager::service() { return LocalServices::Of(engine()).ads(); }
+AdService& AdsManager::service() {
+    if (!services_) services_ = &LocalServices::Of(engine());
+    return services_->ads();
+}
 
 void AdsManager::OnCreated() {
     if (Instance && Instance != this) {
@@ -94,6 +97,7 @@ bool AdsManager::showRewarded(AdNetwork network, std::string_view placement) {
 }
 
 void AdsManager::ShowRewardedAd() {
+    if (service().IsShowing()) return;  // one at a time: a second tap waits for the first to end
     for (const Choice& c : kOrder)
         if (service().IsRewardedReady(c.network, c.placement)) {
             showRewarded(c.network, c.placement);

@@ -13,6 +13,8 @@
 
 namespace bus {
 
+class LocalServices;
+
 class AdsManager : public Component {
 public:
     static AdsManager* Instance;  // the one live façade; null until the first is created
@@ -46,6 +48,7 @@ private:
     void OnAdEvent(const AdEvent& event);
     AdService& service();
 
+    LocalServices* services_ = nullptr;  // kept alive as long as the façade
     AdService::HandlerId subscription_ = 0;
 };
 

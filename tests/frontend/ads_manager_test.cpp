@@ -161,6 +161,9 @@ TEST_F(AdsFacade, TheCardRunsOnRealTimeAndPutsBackTimeAndSoundAsTheyWere) {
     ads().MakeReady(AdNetwork::Primary, "");
     facade->ShowRewardedAd();
     EXPECT_TRUE(mixer.paused());
+    mark = engine.log().total();
+    facade->ShowRewardedAd();  // a second request while one plays
+    EXPECT_TRUE(AdLines().empty()) << "waits for the first: no loads, no second show";
     Frames(240);  // four seconds of real time: game time stands
     ASSERT_NE(ads().showing(), nullptr);
     EXPECT_NEAR(ads().showing()->secondsLeft, 1.0, 0.02);

@@ -41,6 +41,7 @@ public:
     // Shows a ready advertisement; false (and nothing shown) when that one is not ready.
     virtual bool ShowRewarded(AdNetwork network, std::string_view placement) = 0;
     virtual void LoadRewarded(AdNetwork network, std::string_view placement) = 0;
+    virtual bool IsShowing() const = 0;
     // Events arrive on the main thread. Unsubscribing inside a handler is safe.
     virtual HandlerId Subscribe(Handler handler) = 0;
     virtual void Unsubscribe(HandlerId id) = 0;

@@ -35,6 +35,7 @@ public:
     bool IsRewardedReady(AdNetwork network, std::string_view placement) const override;
     bool ShowRewarded(AdNetwork network, std::string_view placement) override;
     void LoadRewarded(AdNetwork network, std::string_view placement) override;
+    bool IsShowing() const override { return showing_; }
     HandlerId Subscribe(Handler handler) override;
     void Unsubscribe(HandlerId id) override;
     std::size_t subscriberCount() const { return handlers_.size(); }
