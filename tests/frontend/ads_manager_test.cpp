@@ -174,12 +174,12 @@ TEST_F(AdsFacade, TheCardRunsOnRealTimeAndPutsBackTimeAndSoundAsTheyWere) {
 }
 
 TEST_F(AdsFacade, ALaterCopyDestroysItselfAndADisabledFacadeNoLongerListens) {
-    GameObject* second = engine.CreateObject("AdsManager");
-    auto* copy = second->AddComponent<AdsManager>();
-    Frames(1);
+    engine.CreateObject("AdsManager")->AddComponent<AdsManager>();
+    Frames(1);  // the copy is gone by the end of its first frame
     EXPECT_EQ(AdsManager::Instance, facade);
-    EXPECT_TRUE(second->destroyed());
-    (void)copy;
+    std::vector<AdsManager*> facades;
+    engine.FindAll(facades);
+    EXPECT_EQ(facades, std::vector<AdsManager*>{facade});
     EXPECT_EQ(ads().subscriberCount(), 1u);
     EXPECT_TRUE(facade->gameObject().keepAlive());
 

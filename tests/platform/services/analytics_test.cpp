@@ -78,11 +78,15 @@ TEST_F(Analytics, AvailableSwitchesCollectionOnOnceAndALaterCopyDestroysItself) 
     LocalServices& s = LocalServices::Of(engine);
     EXPECT_EQ(s.analytics().sessionTimeout(), 30 * 60);
     EXPECT_TRUE(s.app().instanceCreated());
-    GameObject* copy = engine.CreateObject("AnalyticsHandler");
-    copy->AddComponent<AnalyticsHandler>();
+    engine.CreateObject("AnalyticsHandler")->AddComponent<AnalyticsHandler>();
     Frames(2);
-    EXPECT_TRUE(copy->destroyed());
+    std::vector<AnalyticsHandler*> handlers;
+    engine.FindAll(handlers);
+    EXPECT_EQ(handlers, std::vector<AnalyticsHandler*>{h});
     EXPECT_EQ(AnalyticsHandler::Instance, h);
+    int enabling = 0;
+    for (const auto& line : engine.log().lines()) enabling += line == "Enabling data collection.";
+    EXPECT_EQ(enabling, 1) << "initialised once per run";
 }
 
 TEST_F(Analytics, AnUnavailableServiceLogsOneErrorAndSwitchesNothingOn) {
