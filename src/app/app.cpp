@@ -13,6 +13,7 @@
 #include "app/game_session.h"
 #include "app/script_run.h"
 #include "app/window_game.h"
+#include "platform/services/local_services.h"
 
 namespace bus {
 
@@ -31,6 +32,8 @@ SessionOptions SessionFor(const AppOptions& o) {
     s.saveDir = o.saveDir;
     s.contentDir = o.contentDir;
     s.seed = o.seed;
+    s.ads = !o.noAds;
+    s.analytics = !o.noAnalytics;
     return s;
 }
 

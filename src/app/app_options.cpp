@@ -37,6 +37,8 @@ const char* HelpText() {
            "  --hold-throttle         in the window: hold the throttle at half with the wheel straight\n"
            "  --screenshot FILE       save a PNG of the window after --after-seconds, then exit\n"
            "  --after-seconds T       when the screenshot is taken: T seconds of play (default 5)\n"
+           "  --no-ads                turn advertising off: every watch-an-advertisement offer is hidden\n"
+           "  --no-analytics          collect no analytics\n"
            "Without a display the built-in driver plays headless, on a temporary save unless\n"
            "--save-dir is given.\n";
 }
@@ -56,6 +58,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--hold-throttle") o.holdThrottle = true;
+        else if (a == "--no-ads") o.noAds = true;
+        else if (a == "--no-analytics") o.noAnalytics = true;
         else if (a == "--frames") { if (!ToLong(value, n) || n < 0) return need("a number of frames"); o.frames = n; ++i; }
         else if (a == "--level") { if (!ToLong(value, n)) return need("a level index"); o.level = static_cast<int>(n); ++i; }
         else if (a == "--levels") { if (!ToLong(value, n) || n < 1) return need("a number of levels"); o.levels = static_cast<int>(n); ++i; }

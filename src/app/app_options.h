@@ -20,6 +20,8 @@ struct AppOptions {
     int levels = 1;           // --levels K
     bool holdThrottle = false;  // --hold-throttle: in the window, throttle held at half, wheel straight
     std::uint64_t seed = 0x5eed;
+    bool noAds = false;        // --no-ads: advertising off, every offer hidden
+    bool noAnalytics = false;  // --no-analytics: no analytics collected
 };
 
 // False with `error` set when the command line is wrong.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/content_loader.h"
+#include "platform/services/local_services.h"
 #include "scenes/scene_list.h"
 #include "state/label_texts.h"
 
@@ -22,6 +23,7 @@ GameSession::GameSession(const SessionOptions& options)
     physics_ = std::make_unique<PhysicsWorld>(engine_);
     RegisterComponentClasses();
     RegisterScenes(engine_, content_);
+    LocalServices::Of(engine_).SetOptions({options.ads, options.analytics});
 }
 
 GameSession::~GameSession() {

@@ -17,6 +17,8 @@ struct SessionOptions {
     std::string contentDir;  // empty: the content shipped with the build
     bool memoryStore = false;
     std::uint64_t seed = 0x5eed;
+    bool ads = true;        // false: --no-ads
+    bool analytics = true;  // false: --no-analytics
 };
 
 class GameSession {

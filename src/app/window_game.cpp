@@ -14,6 +14,8 @@
 #include "app/script_run.h"
 #include "content/content_loader.h"
 #include "controls/dashboard_display.h"
+#include "frontend/fps_display.h"
+#include "platform/services/local_services.h"
 #include "level/bus_setting.h"
 #include "level/drop_point.h"
 #include "level/parking.h"
@@ -115,9 +117,13 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
     clicks.reserve(16);
     double dt = 1.0 / 60.0;
     double played = 0;
+    const LocalAdService& ads = LocalServices::Of(engine).ads();
     while (!engine.system().quitRequested()) {
         frontend.HandleEvents(input, clicks);
         if (input.quit) break;
+        if (input.frameRate) ToggleFrameRateLabel(engine);
+        // The advertisement card has the screen: no key presses a button hidden under it.
+        if (ads.showing()) input.ClearActions();
         if (options.holdThrottle) {
             // A stand-in driver for tests and screenshots: pedal at half, wheel straight.
             input.throttle = 0.5f;

@@ -26,6 +26,8 @@
 #include "platform/ui/button.h"
 #include "scenes/scene_art.h"
 #include "scenes/scene_list.h"
+#include "scenes/service_objects.h"
+#include "scenes/service_settings.h"
 #include "scenes/ui/button_binding.h"
 #include "scenes/ui/close_on_click.h"
 #include "scenes/ui/ui_kit.h"
@@ -142,6 +144,7 @@ void MenuPanel(MenuBuild& b) {
     GameObject* coins = MenuButton(b, panel, "FreeCoinsButton", "menu.freeCoins", topRight, kCoinButton, 24);
     BindShow(coins, b.menu->WatchAdsPanel);
     SettingsRow(b, panel);
+    AddServiceSettings(b.ui, panel, *b.menu);
 }
 
 // "city." and the city's key with a small first letter; the start city has no key, so its name
@@ -303,6 +306,7 @@ void BuildMainMenu(Engine& engine, const ContentSet& content) {
 
     b.ui.order = ui::kScreenOrder;
     MenuPanel(b);
+    AddServiceObjects(engine);
 }
 
 }  // namespace bus

@@ -45,6 +45,7 @@
 #include "scenes/game_play/game_play_scene.h"
 #include "scenes/level_geometry.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/service_objects.h"
 #include "scenes/splash_scene.h"
 #include "controls/lights_weather_classes.h"
 #include "scenes/ui/button_binding.h"
@@ -97,6 +98,7 @@ void RegisterComponentClasses() {
     Describe<DashboardDisplay>("DashboardDisplay");
     Describe<TouchPedals>("TouchPedals");
     DescribeLightsAndWeatherClasses();
+    DescribeServiceClasses();
 }
 
 }  // namespace bus

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "scenes/scene_art.h"
 #include "scenes/scene_list.h"
+#include "scenes/service_objects.h"
 #include "scenes/ui/ui_kit.h"
 
 namespace bus {
@@ -53,6 +54,7 @@ void BuildSplash(Engine& engine) {
     motion->bus = bus;
     motion->busFromX = bus->rect.x;
     motion->busToX = (kCanvasWidth - kBusW) / 2;
+    AddServiceObjects(engine);
 }
 
 }  // namespace bus

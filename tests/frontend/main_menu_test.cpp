@@ -341,7 +341,7 @@ TEST_F(MainMenuReward, AskingWritesTheRewardTypeAndPaysNothingByItself) {
     const std::size_t mark = engine.log().total();
     Press("WatchAdButton");
     EXPECT_EQ(save->ReadString("RewardType"), "MoneyMainMenu");
-    EXPECT_TRUE(engine.log().Contains("ShowRewardedAd requested", mark)) << "no advertising façade in this build";
+    EXPECT_TRUE(engine.log().Contains("ads: load 1 default", mark)) << "the façade found none ready and asked for one";
     Advance(1);
     EXPECT_EQ(save->ReadInt("Money"), 1000);
     EXPECT_TRUE(Shown(m.WatchAdsPanel));

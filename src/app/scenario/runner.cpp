@@ -10,6 +10,7 @@
 #include "app/scenario/bus_hold.h"
 #include "platform/core/checked_number.h"
 #include "app/scenario/sky_commands.h"
+#include "app/scenario/service_commands.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/store/key_value_store.h"
@@ -39,6 +40,7 @@ std::string Join(const std::vector<Token>& t, std::size_t from) {
 
 Runner::Runner(Engine& engine, std::ostream& out) : engine_(engine), out_(out), paths_(engine) {
     AddSkyCommands(*this, engine);
+    AddServiceCommands(*this, engine);
 }
 
 void Runner::AddCommand(std::string name, Command command) {

@@ -21,6 +21,7 @@
 #include "scenes/game_play/game_play_parts.h"
 #include "scenes/game_play/physics_layers.h"
 #include "scenes/scene_list.h"
+#include "scenes/service_objects.h"
 #include "state/label_texts.h"
 #include "state/stored_keys.h"
 
@@ -88,6 +89,7 @@ BuildSteps BuildGamePlay(Engine& engine, const ContentSet& content) {
     }
     BuildWorld(b);
     BuildSky(b);
+    AddServiceObjects(engine);
 }
 
 }  // namespace bus

@@ -32,6 +32,7 @@ struct DriverInput {
     bool pause = false;
     bool help = false;
     bool fullScreen = false;
+    bool frameRate = false;
     bool quit = false;  // the window was closed
 
     // A controller came or went: the type now in use, for the vehicle input settings.

@@ -139,6 +139,7 @@ void InputMapper::Action(enum Action action, bool down, bool repeat, DriverInput
         case Action::Pause: in.pause |= press; break;
         case Action::Help: in.help |= press; break;
         case Action::FullScreen: in.fullScreen |= press; break;
+        case Action::FrameRate: in.frameRate |= press; break;
     }
 }
 

@@ -32,6 +32,7 @@ constexpr KeyBinding kBindings[] = {
     {Action::Pause, SDLK_p, SDLK_ESCAPE, SDL_CONTROLLER_BUTTON_START, "Pause", "P / Esc", "Start"},
     {Action::Help, SDLK_F1, SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_BACK, "Help", "F1", "Back"},
     {Action::FullScreen, SDLK_F11, SDLK_UNKNOWN, kNone, "Full screen", "F11", "-"},
+    {Action::FrameRate, SDLK_F3, SDLK_UNKNOWN, kNone, "Frame rate", "F3", "-"},
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace bus::sdl {
 enum class Action {
     Throttle, Brake, SteerLeft, SteerRight, Handbrake, Door, Horn, LowBeam, HighBeam, Wiper,
     LeftIndicator, RightIndicator, Hazard, Camera, GearDrive, GearReverse, Cruise, EngineStart, Pause, Help,
-    FullScreen,
+    FullScreen, FrameRate,
 };
 
 struct KeyBinding {

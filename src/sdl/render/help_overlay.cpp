@@ -38,6 +38,7 @@ const char* HelpLabelOf(Action a) {
         case Action::Help: return "help.help";
         case Action::FullScreen: return "help.fullScreen";
         case Action::EngineStart: return "help.startEngine";
+        case Action::FrameRate: return "help.frameRate";
         default: return nullptr;
     }
 }
