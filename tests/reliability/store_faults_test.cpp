@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/game_session.h"
 #include "app/scenario/runner.h"
 #include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
@@ -183,6 +184,23 @@ TEST(StoreFaults, AScenarioOnAFullDiskFails) {
     EXPECT_NE(out.str().find("the progress was not saved: Progress is not being saved"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("1 passed, 1 failed"), std::string::npos) << out.str();
     engine.store = nullptr;
+}
+
+// A headless run (autoplay, frames) ends through SaveProgress: lost progress makes it fail.
+TEST(StoreFaults, AHeadlessRunThatCouldNotSaveFails) {
+    StoreTestDir dir;
+    FaultVfs vfs;
+    SessionOptions options;
+    options.saveDir = dir.path();
+    GameSession session(options);
+    session.store().WriteInt("Money", 1200);
+    EXPECT_TRUE(session.SaveProgress());
+    vfs.plan().diskFull = true;
+    session.store().WriteInt("Money", 1300);
+    EXPECT_FALSE(session.SaveProgress());
+    vfs.Heal();
+    for (int i = 0; i < 100 && !session.store().persistent(); ++i) session.engine().Frame(1.0 / 60.0);
+    EXPECT_TRUE(session.SaveProgress()) << "the kept write reached the file once the disk had room";
 }
 
 }  // namespace
