@@ -94,7 +94,7 @@ struct BusyLevel {
         // 400 volumes on a 20 x 20 grid, 25 m apart, centred on the origin.
         for (int i = 0; i < 400; ++i) {
             GameObject* v = engine.CreateObject("Volume" + std::to_string(i));
-            v->layer = 8;
+            v->SetLayer(8);
             v->SetPosition({(static_cast<float>(i % 20) - 9.5f) * 25, 0, (static_cast<float>(i / 20) - 9.5f) * 25});
             auto* c = v->AddComponent<Collider>();
             c->isTrigger = true;
@@ -107,7 +107,7 @@ struct BusyLevel {
 
         GameObject* bus = engine.CreateObject("Bus");
         bus->tag = "Bus";
-        bus->layer = 9;
+        bus->SetLayer(9);
         auto* rb = bus->AddComponent<Rigidbody>();
         rb->mass = 12000;
         for (float z : {-4.0f, 0.0f, 4.0f}) {
@@ -121,7 +121,7 @@ struct BusyLevel {
 
         for (int i = 0; i < 60; ++i) {
             GameObject* car = engine.CreateObject("Car" + std::to_string(i));
-            car->layer = 10;
+            car->SetLayer(10);
             car->SetPosition({(static_cast<float>(i % 10) - 4.5f) * 45, 0, (static_cast<float>(i / 10) - 2.5f) * 70});
             car->SetEulerAngles({0, static_cast<float>(i * 37 % 360), 0});
             car->AddComponent<Rigidbody>()->mass = 1200;

@@ -353,7 +353,7 @@ TEST_F(RenderWorld, TopViewTurnsTheBusAndChaseViewTurnsTheWorld) {
 
 TEST_F(RenderWorld, NightDarkensTheRoadExceptUnderTheHeadlights) {
     GameObject* lamp = engine.CreateObject("Headlight", bus);
-    lamp->localPosition = {0, 1, 6};
+    lamp->SetLocalPosition({0, 1, 6});
     Light* light = lamp->AddComponent<Light>();
     light->spotAngle = 60;
     light->range = 40;

@@ -16,6 +16,7 @@ Engine::Engine() : previous_(gCurrent) {
     startQueue_.reserve(256);
     frameList_.reserve(512);
     physicsList_.reserve(256);
+    changed_.reserve(256);
 }
 
 Engine::~Engine() {

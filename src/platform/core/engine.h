@@ -75,6 +75,18 @@ public:
     GameObject* FindAny(std::string_view name) const;     // first, active or not
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
+    // Watched objects (see GameObject::AddWatchers) whose pose or layer changed since the last
+    // drain, each once, in the order of their first change. `seen(GameObject&)` may not move objects.
+    template <class Seen>
+    void DrainChanged(Seen&& seen) {
+        for (std::size_t i = 0; i < changed_.size(); ++i) {
+            GameObject* o = changed_[i];
+            o->changeQueued_ = false;
+            seen(*o);
+        }
+        changed_.clear();
+    }
+
     // One frame of realDeltaSeconds of real time. Order, written once here:
     //   1. flush created/enabled, then scene start for components that have not started;
     //   2. physics steps while the game-time accumulator allows, at most Time::maxStepsPerFrame:
@@ -113,6 +125,8 @@ private:
     void DestroySceneObjects();
     void CollectGarbage();
     void RunPhysicsStep();
+    void QueueChange(GameObject* o) { changed_.push_back(o); }
+    void ForgetChange(GameObject* o) { std::erase(changed_, o); }
 
     Time time_;
     SequenceScheduler sequences_{time_};
@@ -121,6 +135,7 @@ private:
     Log log_;
     SystemInfo system_;
 
+    std::vector<GameObject*> changed_;  // before the objects: they leave it when freed
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> staged_;     // a background load's objects
     std::vector<std::unique_ptr<GameObject>>* target_ = &objects_;

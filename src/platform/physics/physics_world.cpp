@@ -51,6 +51,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), world_(b2Vec2(0, 0
     colliders_.reserve(1024);
     bodies_.reserve(256);
     scratch_.reserve(64);
+    grounds_.reserve(64);
+    groundFill_.reserve(64);
+    groundsToSync_.reserve(64);
     engine.physics = this;
     // Objects built before the world: bodies first, so their colliders land on them.
     for (const auto& o : engine.objects())
@@ -67,7 +70,7 @@ PhysicsWorld::~PhysicsWorld() {
     world_.SetContactFilter(nullptr);
     for (Collider* c : colliders_) {
         c->fixture_ = nullptr;
-        c->ownBody_ = nullptr;
+        c->ground_ = nullptr;
         c->rigidbody_ = nullptr;
         c->world_ = nullptr;
     }
@@ -129,15 +132,28 @@ void PhysicsWorld::SyncBeforeStep() {
             rb->heldAngle_ = body->GetAngle();
         }
     }
-    for (Collider* c : colliders_) {
-        const GameObject& o = c->gameObject();
-        int layer = LayerMatrix::Clamp(o.layer);
+    // Only objects whose pose or layer changed: a standing city costs nothing here.
+    engine_.DrainChanged([this](GameObject& o) { ObjectChanged(o); });
+    // Box2D refreshes a body's fixtures in the broad phase when the body is placed; a ground body
+    // is placed where it stands, once for all its reshaped fixtures.
+    for (b2Body* ground : groundsToSync_) ground->SetTransform(ground->GetPosition(), ground->GetAngle());
+    groundsToSync_.clear();
+}
+
+void PhysicsWorld::ObjectChanged(GameObject& o) {
+    for (const auto& comp : o.components()) {
+        auto* c = dynamic_cast<Collider*>(comp.get());
+        if (!c || c->world_ != this || !c->fixture_) continue;
+        int layer = LayerMatrix::Clamp(o.layer());
         if (layer != c->layer_) {
             c->layer_ = layer;
             c->fixture_->Refilter();
         }
-        if (c->ownBody_ && c->pose_.Moved(o))
-            c->ownBody_->SetTransform(planar::ToB2(c->pose_.position), planar::AngleFromHeading(c->pose_.heading));
+        if (c->ground_ && c->pose_.Moved(o)) {
+            ShapeInto(*c, *c->fixture_->GetShape());
+            if (std::find(groundsToSync_.begin(), groundsToSync_.end(), c->ground_) == groundsToSync_.end())
+                groundsToSync_.push_back(c->ground_);
+        }
     }
 }
 

@@ -112,7 +112,10 @@ void TriggerDispatch::BeginContact(b2Contact* contact) {
     h.contactCount = m->pointCount;
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
-    b2Vec2 at = fa->GetBody()->GetWorldCenter();
+    // With no contact point, at the first one's body (a standing collider's ground body is the
+    // origin, so at its object).
+    b2Vec2 at = a->onGround() ? b2Vec2(a->gameObject().position().x, a->gameObject().position().z)
+                              : fa->GetBody()->GetWorldCenter();
     if (m->pointCount > 0) {
         at.SetZero();
         for (int i = 0; i < m->pointCount; ++i) at += wm.points[i];
