@@ -176,8 +176,14 @@ void PhysicsWorld::SyncAfterStep() {
         Vec3 now = o.position();
         if (p.x == now.x && p.y == now.z && heading == rb->pose_.heading) continue;  // at rest
         o.SetPosition({p.x, now.y, p.y});
-        Vec3 e = o.eulerAngles();  // keep roll and pitch: the vehicle layer owns them
-        o.SetRotation(Quat::Euler(e.x, heading, e.z));
+        Quat r = o.rotation();
+        if (r.x == 0 && r.z == 0 && !o.parent()) {
+            // Upright (a car): the heading is the whole rotation, no Euler round trip needed.
+            o.SetLocalRotation(planar::HeadingRotation(body->GetTransform().q));
+        } else {
+            Vec3 e = r.EulerAngles();  // keep roll and pitch: the vehicle layer owns them
+            o.SetRotation(Quat::Euler(e.x, heading, e.z));
+        }
         rb->pose_.Take(o, heading);
     }
 }
