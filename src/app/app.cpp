@@ -10,6 +10,7 @@
 #include "app/enter_game.h"
 #include "app/autopilot/autopilot.h"
 #include "app/game_session.h"
+#include "app/run_timing.h"
 #include "app/scenario/runner.h"
 #include "app/window_game.h"
 
@@ -44,10 +45,14 @@ int RunScript(GameSession& session, const std::string& path) {
     return runner.RunFile(path);
 }
 
-int RunFrames(GameSession& session, const AppOptions& options, long frames) {
+int RunFrames(GameSession& session, const AppOptions& options, long frames, RunTiming& timing) {
     if (!EnterGame(session, options)) return 1;
     Engine& e = session.engine();
-    for (long f = 0; f < frames && !e.system().quitRequested(); ++f) e.Frame(1.0 / 60.0);
+    for (long f = 0; f < frames && !e.system().quitRequested(); ++f) {
+        e.Frame(1.0 / 60.0);
+        timing.FrameShown();
+    }
+    timing.Summary();
     std::printf("ran %ld frames, %.2f s of game time, scene \"%s\"\n", frames, e.time().gameTime,
                 e.scenes().activeName().c_str());
     return 0;
@@ -56,6 +61,7 @@ int RunFrames(GameSession& session, const AppOptions& options, long frames) {
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+    RunTiming timing;
     AppOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
@@ -64,20 +70,21 @@ int RunApp(int argc, char** argv) {
     }
     if (options.help) { std::fputs(HelpText(), stdout); return 0; }
     if (options.version) { std::printf("bus-sim %s\n", BUS_SIM_VERSION); return 0; }
+    timing.enabled = options.timing;
     try {
         GameSession session(SessionFor(options));
         if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
         if (!options.script.empty()) return RunScript(session, options.script);
         if (options.autoplay && options.headless) return RunAutoplay(session, options);
         if (!options.headless) {
-            int rc = RunWindowGame(session, options);
+            int rc = RunWindowGame(session, options, &timing);
             if (rc >= 0) return rc;
             // No display: the built-in driver shows the game working instead.
             AppOptions pilot = options;
             pilot.autoplay = true;
             return RunAutoplay(session, pilot);
         }
-        return RunFrames(session, options, options.frames >= 0 ? options.frames : 600);
+        return RunFrames(session, options, options.frames >= 0 ? options.frames : 600, timing);
     } catch (const std::exception& e) {
         // Bad content is reported in one line naming the file and the field, never a crash.
         std::fprintf(stderr, "bus-sim: %s\n", e.what());

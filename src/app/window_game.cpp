@@ -9,6 +9,7 @@
 #include "app/enter_game.h"
 #include "app/game_session.h"
 #include "app/player_controls.h"
+#include "app/run_timing.h"
 #include "level/bus_setting.h"
 #include "level/drop_point.h"
 #include "level/parking.h"
@@ -52,7 +53,7 @@ sdl::FrameView ViewOf(Engine& engine) {
 
 }  // namespace
 
-int RunWindowGame(GameSession& session, const AppOptions& options) {
+int RunWindowGame(GameSession& session, const AppOptions& options, RunTiming* timing) {
     sdl::SdlFrontend frontend;
     sdl::FrontendOptions fo;
     fo.contentDir = options.contentDir.empty() ? BUS_SIM_CONTENT_DIR : options.contentDir;
@@ -75,7 +76,8 @@ int RunWindowGame(GameSession& session, const AppOptions& options) {
     const LevelData* shownCity = nullptr;
     double dt = 1.0 / 60.0;
     double played = 0;
-    while (!engine.system().quitRequested()) {
+    long shown = 0;
+    while (!engine.system().quitRequested() && (options.frames < 0 || shown < options.frames)) {
         frontend.HandleEvents(input, clicks);
         if (input.quit) break;
         if (options.holdThrottle) {
@@ -109,7 +111,10 @@ int RunWindowGame(GameSession& session, const AppOptions& options) {
             return ok ? 0 : 1;
         }
         dt = frontend.Present();
+        ++shown;
+        if (timing) timing->FrameShown();
     }
+    if (timing) timing->Summary();
     return 0;
 }
 
