@@ -69,6 +69,7 @@ PhysicsWorld::~PhysicsWorld() {
     world_.SetContactListener(nullptr);
     world_.SetContactFilter(nullptr);
     for (Collider* c : colliders_) {
+        if (c->fixture_) c->gameObject().RemoveWatchers(c->ground_ ? 1 : 0, 1);
         c->fixture_ = nullptr;
         c->ground_ = nullptr;
         c->rigidbody_ = nullptr;
