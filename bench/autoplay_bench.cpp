@@ -13,7 +13,7 @@
 #include "app/autoplay_run.h"
 #include "app/enter_game.h"
 #include "app/game_session.h"
-#include "scenes/content/content_loader.h"
+#include "content/content_loader.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "level/drop_point.h"

@@ -7,6 +7,7 @@
 #include "app/autoplay_run.h"
 #include "app/game_session.h"
 #include "state/first_run.h"
+#include "state/scene_names.h"
 #include "state/stored_keys.h"
 
 namespace {
@@ -19,7 +20,7 @@ void BM_GamePlayFrameDriving(benchmark::State& state) {
     GameSession session(options);
     FirstRunSetup(session.store(), session.engine().system());
     session.store().WriteInt(keys::kLevel, 0);
-    session.Start(session.engine().scenes().IndexOf("Game Play"));
+    session.Start(session.engine().scenes().IndexOf(kGamePlayScene));
     Autopilot* pilot = AddAutopilot(session.engine());
     pilot->report = nullptr;
     Engine& engine = session.engine();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "sdl/text/text_renderer.h"
 #include "state/message_catalogue.h"
-#include "platform/sdl/text/text_renderer.h"
 
 namespace {
 

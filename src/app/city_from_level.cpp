@@ -1,12 +1,8 @@
 #include "app/city_from_level.h"
 
-#include "scenes/content/level_data.h"
+#include "content/level_data.h"
 
 namespace bus {
-
-namespace {
-sdl::CityBox ToCity(const GroundBox& b) { return {b.x, b.z, b.heading, b.sizeX, b.sizeZ}; }
-}  // namespace
 
 sdl::CityGeometry CityFromLevel(const LevelData& level) {
     sdl::CityGeometry city;
@@ -14,7 +10,7 @@ sdl::CityGeometry CityFromLevel(const LevelData& level) {
         sdl::CityRoad r;
         r.width = road.width;
         r.lanes = road.lanes;
-        for (const GroundPoint& p : road.points) r.points.push_back({p.x, p.z});
+        r.points = road.points;
         city.roads.push_back(std::move(r));
     }
     for (const CityPart& part : level.cityParts) {
@@ -22,9 +18,9 @@ sdl::CityGeometry CityFromLevel(const LevelData& level) {
         // Drawn while the object the level makes for this part is shown.
         out.objectName = part.name;
         for (const Building& b : part.buildings)
-            out.buildings.push_back({ToCity(PlaceBox(part.placement, b.footprint)), b.height});
+            out.buildings.push_back({PlaceBox(part.placement, b.footprint), b.height});
         for (const Park& p : part.parks)
-            out.areas.push_back({ToCity(PlaceBox(part.placement, p.area)), sdl::GroundKindFromName(p.kind)});
+            out.areas.push_back({PlaceBox(part.placement, p.area), sdl::GroundKindFromName(p.kind)});
         city.parts.push_back(std::move(out));
     }
     return city;

@@ -1,7 +1,7 @@
 // Turns a level's content into the plain shapes the window draws: roads, and each city part's
 // buildings and open areas in world coordinates.
 #pragma once
-#include "platform/sdl/city_geometry.h"
+#include "sdl/render/city_geometry.h"
 
 namespace bus {
 

@@ -1,6 +1,6 @@
 #include "app/game_session.h"
 
-#include "scenes/content/content_loader.h"
+#include "content/content_loader.h"
 #include "scenes/scene_list.h"
 
 namespace bus {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "content/content_set.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/store/key_value_store.h"
-#include "scenes/content/content_set.h"
 
 namespace bus {
 

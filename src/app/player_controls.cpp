@@ -2,7 +2,6 @@
 
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
-#include "platform/core/registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_hit_test.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -11,11 +10,21 @@
 
 namespace bus {
 
-void PlayerControls::Call(const char* operation) {
+Button* PlayerControls::ButtonFor(const char* operation, ButtonBinding::Event event, bool mustReact) {
     BusSetting* bs = engine_.FindFirstActive<BusSetting>();
-    const ClassInfo* info = Registry::Instance().Find("BusSetting");
-    if (!bs || !info) return;
-    if (const OpInfo* op = info->Op(operation, false)) op->call(bs, Value{});
+    if (!bs) return nullptr;
+    bindings_.clear();
+    engine_.FindAll(bindings_);
+    for (ButtonBinding* binding : bindings_) {
+        if (binding->target != bs || binding->event != event || binding->operation != operation) continue;
+        Button* button = binding->gameObject().GetComponent<Button>();
+        if (button && (!mustReact || button->CanReact())) return button;
+    }
+    return nullptr;
+}
+
+void PlayerControls::Press(const char* operation) {
+    if (Button* button = ButtonFor(operation, ButtonBinding::Event::Click, true)) button->Click();
 }
 
 void PlayerControls::Apply(const sdl::DriverInput& in) {
@@ -37,16 +46,20 @@ void PlayerControls::Apply(const sdl::DriverInput& in) {
         if (in.rightIndicator) vc->indicator = vc->indicator == Ind::Right ? Ind::Off : Ind::Right;
         if (in.hazard) vc->indicator = vc->indicator == Ind::All ? Ind::Off : Ind::All;
     }
-    if (in.door) Call("DoorOpenClose");
-    if (in.hornDown) Call("HornOn");
-    if (in.hornUp) Call("HornOff");
-    if (in.lowBeam) Call("LightSwitch");
-    if (in.wiper) Call("WiperOnOff");
-    if (in.handbrakeToggle) Call("HandBrake");
-    if (in.cruise) Call("CriuseControl");
-    if (in.gearDrive) Call("GearD");
-    if (in.gearReverse) Call("GearR");
-    if (in.pause) Call(engine_.time().timeScale > 0 ? "Pause" : "Resume");
+    if (in.door) Press("DoorOpenClose");
+    if (in.hornDown)
+        if (Button* horn = ButtonFor("HornOn", ButtonBinding::Event::Press, true)) horn->PointerDown();
+    // Ends the key's hold even when the button was hidden meanwhile; nothing when it never began.
+    if (in.hornUp)
+        if (Button* horn = ButtonFor("HornOff", ButtonBinding::Event::Release, false)) horn->PointerUp();
+    if (in.lowBeam) Press("LightSwitch");
+    if (in.wiper) Press("WiperOnOff");
+    if (in.handbrakeToggle) Press("HandBrake");
+    if (in.cruise) Press("CriuseControl");
+    if (in.gearDrive) Press("GearD");
+    if (in.gearReverse) Press("GearR");
+    // The pause button while driving, the garage's resume while paused; the results have neither.
+    if (in.pause) Press(engine_.time().timeScale > 0 ? "Pause" : "Resume");
     if (in.cameraNext)
         if (auto* cam = engine_.FindFirstActive<VehicleCamera>()) cam->ChangeView();
 }

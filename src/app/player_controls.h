@@ -1,10 +1,13 @@
 // Hands what the player does in the window to the game: held pedals and wheel to the driven
-// bus, key presses and on-screen touches to the operations their buttons stand for.
+// bus, on-screen touches to the buttons under them, and key presses to the buttons they stand
+// for, so a key does exactly what its button does: nothing while the button is hidden or cannot
+// be pressed.
 #pragma once
 #include <vector>
 
-#include "platform/sdl/canvas_click.h"
-#include "platform/sdl/driver_input.h"
+#include "scenes/ui/button_binding.h"
+#include "sdl/input/canvas_click.h"
+#include "sdl/input/driver_input.h"
 
 namespace bus {
 
@@ -20,10 +23,14 @@ public:
     bool driveBus = true;  // false while the built-in driver has the pedals and the wheel
 
 private:
-    // Calls a level-controller operation by its name, so a key does what its button does.
-    void Call(const char* operation);
+    // The button wired to the level controller's operation for this event; with mustReact, only
+    // one that is shown and interactable. Null when there is none.
+    Button* ButtonFor(const char* operation, ButtonBinding::Event event, bool mustReact);
+    void Press(const char* operation);  // clicks that operation's button when it can react
+
     Engine& engine_;
     Button* held_ = nullptr;  // the button under the pointer since it went down
+    std::vector<ButtonBinding*> bindings_;  // reused by ButtonFor
 };
 
 }  // namespace bus

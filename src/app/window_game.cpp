@@ -14,13 +14,13 @@
 #include "level/drop_point.h"
 #include "level/parking.h"
 #include "level/pick_up_point.h"
-#include "platform/physics/collider.h"
 #include "platform/anim/line_renderer.h"
-#include "platform/sdl/sdl_frontend.h"
+#include "platform/physics/collider.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/minimap.h"
 #include "platform/world/vehicle_camera.h"
 #include "scenes/level_geometry.h"
+#include "sdl/sdl_frontend.h"
 
 namespace bus {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"
-#include "scenes/scene_list.h"
+#include "state/scene_names.h"
 
 namespace bus {
 

@@ -4,17 +4,12 @@
 #include "level/level_store.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/show.h"
 #include "platform/store/key_value_store.h"
 #include "state/first_run.h"
 #include "state/stored_keys.h"
 
 namespace bus {
-
-namespace {
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-}  // namespace
 
 const std::array<MainMenu::CityFaces, 10>& MainMenu::Cities() {
     static const std::array<CityFaces, 10> table = {{

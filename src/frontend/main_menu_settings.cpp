@@ -5,6 +5,7 @@
 #include "level/level_store.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/engine.h"
+#include "platform/core/show.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/text.h"
 #include "state/language_choice.h"
@@ -21,10 +22,6 @@ constexpr const char* kDeveloperId = "tarnwick";
 
 constexpr int kHighQualityPreset = 4;
 constexpr int kLowQualityPreset = 0;
-
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 }  // namespace
 

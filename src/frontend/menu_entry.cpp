@@ -2,7 +2,7 @@
 
 #include "frontend/main_menu.h"
 #include "platform/core/engine.h"
-#include "scenes/scene_list.h"
+#include "state/scene_names.h"
 
 namespace bus {
 

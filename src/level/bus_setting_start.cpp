@@ -57,24 +57,6 @@ int BusSetting::StoredLevelIndex() const { return StoredIndex(engine(), keys::kL
 
 int BusSetting::StoredBusIndex() const { return StoredIndex(engine(), keys::kSelectedBus, Buses.size()); }
 
-void BusSetting::ResetShared() {
-    isWiper = false;
-    isWashAble = false;
-    brake = false;
-    lights = false;
-    isCriuseControl = false;
-    busMaxSpeedOrignal = 0;
-    criuseSpeed = 0;
-    happyLevel = 100;
-    isBreak = false;
-    speedLimit = 0;
-    pessengerCount = 45;
-    ticketPrice = 100;
-    totalLevelDistance = 0;
-    selectedBusIndex = 0;
-    isdoorOpen = false;
-}
-
 void BusSetting::OnSceneStart() {
     isSit = false;
     isComplete = false;

@@ -8,7 +8,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/store/key_value_store.h"
-#include "state/message_catalogue.h"
 #include "state/stored_keys.h"
 
 namespace bus {
@@ -28,20 +27,13 @@ void DropPoint::OnEnabled() {
     if (pessengersObject) pessengersObject->SetActive(true);
 }
 
-void DropPoint::OnTriggerEnter(Collider& other) {
-    if (stop::IsBus(other)) stop::ShowRing(imagePark, true);
-}
+void DropPoint::OnTriggerEnter(Collider& other) { stop::ShowRingForBus(other, imagePark, true); }
 
-void DropPoint::OnTriggerLeave(Collider& other) {
-    if (stop::IsBus(other)) stop::ShowRing(imagePark, false);
-}
+void DropPoint::OnTriggerLeave(Collider& other) { stop::ShowRingForBus(other, imagePark, false); }
 
 void DropPoint::OnTriggerStay(Collider& other) {
-    if (!stop::IsBus(other)) return;
-    if (stop::GrowRing(imagePark, spareFill_) < 1.0f || isPark) return;
+    if (!stop::RingFilled(other, imagePark, spareFill_, isPark)) return;
 
-    stop::EmptyRing(imagePark, spareFill_);
-    isPark = true;
     if (doorButton) doorButton->SetActive(true);
     stop::DisableTriggers(gameObject());
     StartSequence(&DropPoint::WaitForMsg);
@@ -49,8 +41,7 @@ void DropPoint::OnTriggerStay(Collider& other) {
         controller->StopLevelSequences();
     else
         engine().log().Write(gameObject().name + ": no level controller to stop the distance display");
-    stop::SetPrompt(engine(), msgText, messages::kOpenTheDoor);
-    stop::ParkBus(other, gameObject());
+    stop::ArriveParked(engine(), msgText, other, gameObject());
     // From here on the level cannot be resumed.
     KeyValueStore& store = LevelStore(engine());
     store.WriteString(keys::kSave, keys::kNo);

@@ -1,5 +1,6 @@
 #include "level/path_helper.h"
 
+#include "level/bus_setting.h"
 #include "level/level_store.h"
 #include "level/path_vizualizer.h"
 #include "level/route_trigger.h"
@@ -23,7 +24,15 @@ void PathHelper::OnTriggerEnter(Collider& other) {
         engine().log().Write(gameObject().name + ": no active route line");
     }
     gameObject().SetActive(false);
-    if (isSaveGame) SaveGame(&route::EnteringBody(other));
+    if (isSaveGame && PickUpServed()) SaveGame(&route::EnteringBody(other));
+}
+
+bool PathHelper::PickUpServed() const {
+    // A resume pose stored before anyone boarded would pay, on resume, for passengers who never
+    // got on: a resumed level must always have real passengers.
+    if (LevelStore(engine()).ReadStringRef(keys::kSave) == keys::kYes) return true;
+    const BusSetting* controller = engine().FindFirstActive<BusSetting>();
+    return controller && controller->isSit;
 }
 
 void PathHelper::SaveGame(GameObject* other) {

@@ -7,7 +7,6 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "state/message_catalogue.h"
 
 namespace bus {
 
@@ -26,28 +25,20 @@ void PickUpPoint::OnEnabled() {
     if (pessengersObject) pessengersObject->SetActive(true);
 }
 
-void PickUpPoint::OnTriggerEnter(Collider& other) {
-    if (stop::IsBus(other)) stop::ShowRing(imagePark, true);
-}
+void PickUpPoint::OnTriggerEnter(Collider& other) { stop::ShowRingForBus(other, imagePark, true); }
 
-void PickUpPoint::OnTriggerLeave(Collider& other) {
-    if (stop::IsBus(other)) stop::ShowRing(imagePark, false);
-}
+void PickUpPoint::OnTriggerLeave(Collider& other) { stop::ShowRingForBus(other, imagePark, false); }
 
 void PickUpPoint::OnTriggerStay(Collider& other) {
-    if (!stop::IsBus(other)) return;
-    if (stop::GrowRing(imagePark, spareFill_) < 1.0f || isPark) return;
+    if (!stop::RingFilled(other, imagePark, spareFill_, isPark)) return;
 
-    stop::EmptyRing(imagePark, spareFill_);
-    isPark = true;
     DropPoint::isPark = false;
     stop::DisableTriggers(gameObject());
     if (BusSetting* controller = engine().FindFirstActive<BusSetting>())
         controller->TicketPurchase();
     else
         engine().log().Write(gameObject().name + ": no level controller for the ticket step");
-    stop::SetPrompt(engine(), msgText, messages::kOpenTheDoor);
-    stop::ParkBus(other, gameObject());
+    stop::ArriveParked(engine(), msgText, other, gameObject());
 }
 
 void PickUpPoint::DoorOpen() {

@@ -37,6 +37,23 @@ void EmptyRing(Image* ring, float& spare) {
     ring->SetFillAmount(0);
 }
 
+void ShowRingForBus(const Collider& other, Image* ring, bool shown) {
+    if (IsBus(other)) ShowRing(ring, shown);
+}
+
+bool RingFilled(const Collider& other, Image* ring, float& spare, bool& parked) {
+    if (!IsBus(other)) return false;
+    if (GrowRing(ring, spare) < 1.0f || parked) return false;
+    EmptyRing(ring, spare);
+    parked = true;
+    return true;
+}
+
+void ArriveParked(Engine& engine, Text* prompt, Collider& other, const GameObject& stop) {
+    SetPrompt(engine, prompt, messages::kOpenTheDoor);
+    ParkBus(other, stop);
+}
+
 void DisableTriggers(GameObject& stop) {
     for (auto& c : stop.components())
         if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->isTrigger)

@@ -28,6 +28,16 @@ float GrowRing(Image* ring, float& spare);
 // The ring after the stop has acted: hidden and empty.
 void EmptyRing(Image* ring, float& spare);
 
+// A bus entering or leaving shows or hides the ring; any other collider changes nothing.
+void ShowRingForBus(const Collider& other, Image* ring, bool shown);
+
+// One physics step of `other` in the stop: true exactly once, in the step that fills the ring of
+// a stop not parked yet; then the ring is hidden and empty and `parked` is set.
+bool RingFilled(const Collider& other, Image* ring, float& spare, bool& parked);
+
+// The end of parking: the door prompt in the stored language, the bus snapped and frozen.
+void ArriveParked(Engine& engine, Text* prompt, Collider& other, const GameObject& stop);
+
 // Disables the box trigger(s) on the stop's own object: no further events come from it.
 void DisableTriggers(GameObject& stop);
 

@@ -1,6 +1,6 @@
 #include "scenes/level_geometry.h"
 
-#include "scenes/content/level_data.h"
+#include "content/level_data.h"
 
 namespace bus {
 

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/content_set.h"
 #include "frontend/language_button.h"
 #include "frontend/loading.h"
 #include "frontend/main_menu.h"
@@ -23,7 +24,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
-#include "scenes/content/content_set.h"
 #include "scenes/scene_art.h"
 #include "scenes/scene_list.h"
 #include "scenes/ui/button_binding.h"

@@ -1,5 +1,6 @@
 #include "scenes/scene_list.h"
 
+#include "content/level_data.h"
 #include "economy/bus_selection.h"
 #include "frontend/language_button.h"
 #include "frontend/loading.h"
@@ -16,12 +17,12 @@
 #include "level/route_classes.h"
 #include "level/sitting_handler.h"
 #include "level/walk_report.h"
-#include "platform/core/engine.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/light.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -33,19 +34,19 @@
 #include "platform/world/path_follower.h"
 #include "rules/toot_plaza_trigger.h"
 #include "scenes/game_play/game_play_scene.h"
-#include "scenes/content/level_data.h"
 #include "scenes/level_geometry.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/splash_scene.h"
 #include "scenes/ui/button_binding.h"
 #include "scenes/ui/close_on_click.h"
 #include "state/language_helper.h"
+#include "state/scene_names.h"
 
 namespace bus {
 
 void RegisterScenes(Engine& engine, const ContentSet& content) {
     SceneManager& scenes = engine.scenes();
-    scenes.AddScene("Splash", MakeBuilder(BuildSplash));
+    scenes.AddScene(kSplashScene, MakeBuilder(BuildSplash));
     scenes.AddScene(kMainMenuScene, MakeBuilder([&content](Engine& e) { BuildMainMenu(e, content); }));
     scenes.AddScene(kGamePlayScene, [&content](Engine& e) { return BuildGamePlay(e, content); });
 }

@@ -7,10 +7,8 @@ class Engine;
 struct ContentSet;
 
 inline constexpr const char* kGameTitle = "City Bus";
-inline constexpr const char* kMainMenuScene = "Main Menu";
-inline constexpr const char* kGamePlayScene = "Game Play";
 
-// Adds, in this order: 0 the splash ("Splash"), 1 "Main Menu", 2 "Game Play". The builders keep a
+// Adds, in this order: 0 kSplashScene, 1 kMainMenuScene, 2 kGamePlayScene. The builders keep a
 // reference to content, which must live as long as the engine.
 void RegisterScenes(Engine& engine, const ContentSet& content);
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "scenes/content/content_error.h"
-#include "scenes/content/json_field.h"
+#include "content/content_error.h"
+#include "content/json_field.h"
 
 namespace bus {
 namespace {

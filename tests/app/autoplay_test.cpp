@@ -8,6 +8,7 @@
 #include "app/game_session.h"
 #include "level/bus_setting.h"
 #include "state/first_run.h"
+#include "state/scene_names.h"
 #include "state/stored_keys.h"
 
 namespace bus {
@@ -22,7 +23,7 @@ TEST(AutoplayTest, FreshSaveLevelZeroPlaysToTheResults) {
     KeyValueStore& store = session.store();
     FirstRunSetup(store, session.engine().system());
     store.WriteInt(keys::kLevel, 0);
-    ASSERT_TRUE(session.Start(session.engine().scenes().IndexOf("Game Play")));
+    ASSERT_TRUE(session.Start(session.engine().scenes().IndexOf(kGamePlayScene)));
 
     Autopilot* pilot = AddAutopilot(session.engine());
     std::vector<std::string> lines;
@@ -64,7 +65,7 @@ TEST_P(AutoplayEveryCity, DrivesToTheResults) {
     GameSession session(options);
     FirstRunSetup(session.store(), session.engine().system());
     session.store().WriteInt(keys::kLevel, GetParam());
-    ASSERT_TRUE(session.Start(session.engine().scenes().IndexOf("Game Play")));
+    ASSERT_TRUE(session.Start(session.engine().scenes().IndexOf(kGamePlayScene)));
     Autopilot* pilot = AddAutopilot(session.engine());
     std::string last;
     pilot->report = [&](const std::string& line) { last = line; };

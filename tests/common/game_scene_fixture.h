@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/engine_fixture.h"
+#include "content/content_loader.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "level/drop_point.h"
@@ -12,7 +13,6 @@
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_input_settings.h"
 #include "platform/vehicle/vehicle_scene_manager.h"
-#include "scenes/content/content_loader.h"
 #include "scenes/scene_list.h"
 
 namespace bus::test {

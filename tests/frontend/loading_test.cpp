@@ -12,6 +12,7 @@
 #include "platform/core/build_steps.h"
 #include "platform/core/scene_manager.h"
 #include "platform/ui/image.h"
+#include "state/scene_names.h"
 
 namespace bus::test {
 namespace {
@@ -30,13 +31,13 @@ protected:
         bar = kept->AddComponent<Image>();
         bar->SetFillAmount(0);
         engine.FlushCreated();
-        engine.scenes().AddScene("Main Menu", MakeBuilder([this](Engine& e) {
+        engine.scenes().AddScene(kMainMenuScene, MakeBuilder([this](Engine& e) {
             screen = e.CreateObject("loadingImage");
             loading = screen->AddComponent<Loading>();
             loading->uiImage = bar;
             screen->SetActive(false);
         }));
-        engine.scenes().AddScene("Game Play", [this](Engine& e) { return BuildGamePlay(e); });
+        engine.scenes().AddScene(kGamePlayScene, [this](Engine& e) { return BuildGamePlay(e); });
     }
 
     BuildSteps BuildGamePlay(Engine& e) {
@@ -80,11 +81,11 @@ TEST_F(LoadingSequence, TheBarFollowsTheLoadAndIsNeverSetToOne) {
     LoadMenu();
     screen->SetActive(true);
     std::vector<float> fills;
-    for (int i = 0; i < 20 && engine.scenes().activeName() == "Main Menu"; ++i) {
+    for (int i = 0; i < 20 && engine.scenes().activeName() == kMainMenuScene; ++i) {
         Frames(1);
         fills.push_back(bar->fillAmount());
     }
-    ASSERT_EQ(engine.scenes().activeName(), "Game Play");
+    ASSERT_EQ(engine.scenes().activeName(), kGamePlayScene);
     EXPECT_NE(engine.Find("Level"), nullptr);
     EXPECT_EQ(ProgressLines(), (std::vector<std::string>{"Pro :0", "Pro :0.25", "Pro :0.5", "Pro :0.75"}));
     EXPECT_EQ(fills.back(), 0.75f) << "the last progress read before the switch";
@@ -105,14 +106,14 @@ TEST_F(LoadingSequence, AFailedLoadGivesTheMenuBackAndShowingTheImageAgainRetrie
     LoadMenu();
     screen->SetActive(true);
     Frames(6);
-    EXPECT_EQ(engine.scenes().activeName(), "Main Menu");
+    EXPECT_EQ(engine.scenes().activeName(), kMainMenuScene);
     EXPECT_FALSE(screen->activeSelf()) << "the player is not left on the loading screen";
     EXPECT_TRUE(loading->loadFailed());
     EXPECT_TRUE(engine.log().Contains("Scene load failed: levels/00.json: start: not on a road"));
 
     screen->SetActive(true);
-    for (int i = 0; i < 20 && engine.scenes().activeName() == "Main Menu"; ++i) Frames(1);
-    EXPECT_EQ(engine.scenes().activeName(), "Game Play");
+    for (int i = 0; i < 20 && engine.scenes().activeName() == kMainMenuScene; ++i) Frames(1);
+    EXPECT_EQ(engine.scenes().activeName(), kGamePlayScene);
     EXPECT_EQ(builds, 2);
 }
 

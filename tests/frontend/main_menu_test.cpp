@@ -18,6 +18,7 @@
 #include "scenes/ui/button_binding.h"
 #include "state/label_texts.h"
 #include "state/language_helper.h"
+#include "state/scene_names.h"
 #include "state/stored_keys.h"
 
 namespace bus::test {
@@ -385,11 +386,11 @@ TEST_F(MainMenuPlay, ChoosingACityLoadsItsLevelBehindTheRisingBar) {
     ASSERT_TRUE(Shown(m.loadingImage));
     const Image* bar = m.loadingImage->GetComponent<Loading>()->uiImage;
     std::vector<float> fills;
-    for (int i = 0; i < 300 && engine.scenes().activeName() == "Main Menu"; ++i) {
+    for (int i = 0; i < 300 && engine.scenes().activeName() == kMainMenuScene; ++i) {
         fills.push_back(bar->fillAmount());
         Frames(1);
     }
-    ASSERT_EQ(engine.scenes().activeName(), "Game Play");
+    ASSERT_EQ(engine.scenes().activeName(), kGamePlayScene);
     ASSERT_GT(fills.size(), 10u);
     EXPECT_EQ(fills.front(), 0.0f);
     for (std::size_t i = 1; i < fills.size(); ++i) EXPECT_GE(fills[i], fills[i - 1]) << i;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/game_scene_fixture.h"
+#include "content/content_loader.h"
 #include "frontend/main_menu.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
@@ -17,8 +18,8 @@
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_input_settings.h"
 #include "platform/vehicle/vehicle_scene_manager.h"
-#include "scenes/content/content_loader.h"
 #include "scenes/scene_list.h"
+#include "state/scene_names.h"
 
 namespace bus::test {
 
@@ -30,7 +31,7 @@ protected:
     void SetUpSave() { save->WriteString("FirstTimePlay", "true"); }
 
     MainMenu& Start() {
-        EXPECT_TRUE(engine.scenes().LoadNow(engine.scenes().IndexOf("Main Menu"))) << engine.scenes().lastError();
+        EXPECT_TRUE(engine.scenes().LoadNow(engine.scenes().IndexOf(kMainMenuScene))) << engine.scenes().lastError();
         Frames(1);
         MainMenu* menu = engine.FindFirst<MainMenu>();
         EXPECT_NE(menu, nullptr);
@@ -51,10 +52,10 @@ protected:
     // Frames until "Game Play" is the active scene; false after maxFrames.
     bool RunUntilGamePlay(int maxFrames = 300) {
         for (int i = 0; i < maxFrames; ++i) {
-            if (engine.scenes().activeName() == "Game Play") return true;
+            if (engine.scenes().activeName() == kGamePlayScene) return true;
             Frames(1);
         }
-        return engine.scenes().activeName() == "Game Play";
+        return engine.scenes().activeName() == kGamePlayScene;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/splash_scene.h"
+#include "state/scene_names.h"
 
 namespace bus::test {
 namespace {
@@ -19,8 +20,8 @@ protected:
     SplashScreen* splash = nullptr;
 
     SplashScene() {
-        engine.scenes().AddScene("Splash", MakeBuilder(BuildSplash));
-        engine.scenes().AddScene("Main Menu", MakeBuilder([](Engine& e) { e.CreateObject("Menu"); }));
+        engine.scenes().AddScene(kSplashScene, MakeBuilder(BuildSplash));
+        engine.scenes().AddScene(kMainMenuScene, MakeBuilder([](Engine& e) { e.CreateObject("Menu"); }));
         EXPECT_TRUE(engine.scenes().LoadNow(0));
         splash = engine.FindFirst<SplashScreen>();
     }

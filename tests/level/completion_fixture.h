@@ -19,6 +19,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "state/scene_names.h"
 
 namespace bus::test {
 
@@ -48,8 +49,8 @@ protected:
         Describe<Parking>("Parking");
         save->WriteInt(keys::kMoney, kStartMoney);
         save->WriteInt(keys::kEnginePower, 100);
-        engine.scenes().AddScene("Main Menu", MakeBuilder([](Engine& e) { e.CreateObject("Main Menu"); }));
-        gamePlay_ = engine.scenes().AddScene("Game Play", MakeBuilder([this](Engine& e) { Build(e); }));
+        engine.scenes().AddScene(kMainMenuScene, MakeBuilder([](Engine& e) { e.CreateObject("Main Menu"); }));
+        gamePlay_ = engine.scenes().AddScene(kGamePlayScene, MakeBuilder([this](Engine& e) { Build(e); }));
     }
 
     // Loads "Game Play" and runs its first frame: the level start.

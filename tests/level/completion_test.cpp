@@ -5,8 +5,9 @@
 #include <cctype>
 #include <string>
 
+#include "content/content_loader.h"
 #include "level/completion_fixture.h"
-#include "scenes/content/content_loader.h"
+#include "state/scene_names.h"
 
 namespace bus::test {
 namespace {
@@ -258,7 +259,7 @@ TEST_F(CompletionButtons, RestartReloadsTheLevelWhichStillWantsAWash) {
     Frames(1);
     EXPECT_EQ(builds, 2);
     EXPECT_FALSE(Shown(setting->levelCompletePanel)) << "a new scene, without the results";
-    EXPECT_EQ(engine.scenes().activeName(), "Game Play");
+    EXPECT_EQ(engine.scenes().activeName(), kGamePlayScene);
     Advance(1.1);
     EXPECT_FALSE(Shown(pickups)) << "the dirty bus is offered a wash first";
 }
@@ -270,7 +271,7 @@ TEST_F(CompletionButtons, HomeLoadsTheMainMenu) {
     setting->Home();
     EXPECT_EQ(engine.time().timeScale, 1.0);
     Frames(1);
-    EXPECT_EQ(engine.scenes().activeName(), "Main Menu");
+    EXPECT_EQ(engine.scenes().activeName(), kMainMenuScene);
 }
 
 TEST_F(CompletionButtons, NextShowsThePanelAndALevelChosenThereLoadsGamePlay) {

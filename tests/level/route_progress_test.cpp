@@ -120,9 +120,8 @@ TEST_F(RouteLine, TheGarageSwapGivesTheLineItsNewBus) {
     EXPECT_EQ(renderer->GetPosition(0), (Vec3{7, 30, 7}));
 }
 
-// No operator new counter here: the one in ui_audio_anim_test.cpp is a weak replacement, and a
-// second one would take the link from it and make its tests skip. A frame could only allocate by
-// growing one of the two position lists, so the test watches their storage instead.
+// A frame could only allocate by growing one of the two position lists, so the test watches
+// their storage instead.
 TEST_F(RouteLine, ASteadyFrameKeepsBothPositionBuffers) {
     StartRoute();
     Frames(2);

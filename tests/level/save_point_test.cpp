@@ -8,8 +8,16 @@ namespace {
 
 using SavePoint = RouteScene;
 
+TEST_F(SavePoint, StoresNothingBeforeThePickUpWasServed) {
+    StartRoute();
+    DriveTo(PointAt(2), 35);
+    EXPECT_EQ(save->ReadStringRef(keys::kSave), "") << "nobody on board yet";
+    EXPECT_FALSE(points[2]->activeSelf()) << "the route line still moves on";
+}
+
 TEST_F(SavePoint, StoresThePoseOfTheBusThatEntered) {
     StartRoute();
+    setting->isSit = true;  // the passengers have boarded
     DriveTo(PointAt(1) + Vec3{1, 0, 0}, 10);
     EXPECT_EQ(save->ReadStringRef(keys::kSave), "") << "point 1 is no save point";
 
@@ -40,6 +48,7 @@ TEST_F(SavePoint, SaveGameTakesThePoseOfTheObjectItIsGiven) {
 
 TEST_F(SavePoint, ResumeStandsTheBusThereAndShowsTheDropStopsAfterTenMilliseconds) {
     StartRoute();
+    setting->isSit = true;
     const Vec3 at = PointAt(4) + Vec3{-1, 0, 0.5f};
     DriveTo(at, 20);
     ASSERT_EQ(save->ReadStringRef(keys::kSave), "Yes");

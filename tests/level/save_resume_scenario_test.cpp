@@ -8,10 +8,11 @@
 #include <sstream>
 
 #include "app/scenario/runner.h"
-#include "level/level_fixture.h"
+#include "content/content_loader.h"
 #include "level/active_next_city.h"
 #include "level/active_next_patch.h"
 #include "level/level_activator.h"
+#include "level/level_fixture.h"
 #include "level/path_helper.h"
 #include "level/path_vizualizer.h"
 #include "level/route_classes.h"
@@ -19,7 +20,7 @@
 #include "platform/core/build_steps.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
-#include "scenes/content/content_loader.h"
+#include "state/scene_names.h"
 
 namespace bus::test {
 namespace {
@@ -33,7 +34,7 @@ protected:
         DescribeRouteClasses();
         Describe<BusSetting>("BusSetting");
         Describe<LevelManager>("LevelManager");
-        engine.scenes().AddScene("Game Play", MakeBuilder([this](Engine& e) { Build(e); }));
+        engine.scenes().AddScene(kGamePlayScene, MakeBuilder([this](Engine& e) { Build(e); }));
     }
 
     static GameObject* Trigger(Engine& e, const std::string& name, GameObject* parent, const TriggerBox& box) {

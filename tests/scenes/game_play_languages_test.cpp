@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/engine_fixture.h"
+#include "content/content_loader.h"
 #include "economy/bus_selection.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
@@ -27,10 +28,10 @@
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_input_settings.h"
 #include "platform/vehicle/vehicle_scene_manager.h"
-#include "scenes/content/content_loader.h"
 #include "scenes/scene_list.h"
 #include "state/label_texts.h"
 #include "state/language_helper.h"
+#include "state/scene_names.h"
 #include "state/stored_keys.h"
 
 namespace bus::test {
@@ -91,7 +92,7 @@ protected:
         if (!registered) RegisterScenes(engine, content);
         registered = true;
         save->WriteString(keys::kLanguage, language);
-        return engine.scenes().LoadNow(engine.scenes().IndexOf("Game Play"));
+        return engine.scenes().LoadNow(engine.scenes().IndexOf(kGamePlayScene));
     }
     void BuildOrFail(const std::string& language) { ASSERT_TRUE(Build(language)) << engine.scenes().lastError(); }
 

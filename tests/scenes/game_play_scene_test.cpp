@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "common/game_scene_fixture.h"
+#include "content/content_loader.h"
 #include "economy/bus_selection.h"
-#include "level/bus_setting.h"
-#include "level/bus_setting_helper.h"
 #include "level/active_next_city.h"
 #include "level/active_next_patch.h"
+#include "level/bus_setting.h"
+#include "level/bus_setting_helper.h"
 #include "level/drop_point.h"
 #include "level/level_activator.h"
 #include "level/level_manager.h"
@@ -40,13 +41,13 @@
 #include "platform/vehicle/vehicle_input_settings.h"
 #include "platform/vehicle/vehicle_scene_manager.h"
 #include "platform/world/vehicle_camera.h"
-#include "scenes/content/content_loader.h"
 #include "scenes/game_play/physics_layers.h"
 #include "scenes/level_geometry.h"
 #include "scenes/scene_art.h"
 #include "scenes/scene_list.h"
 #include "scenes/ui/button_binding.h"
 #include "scenes/ui/close_on_click.h"
+#include "state/scene_names.h"
 #include "state/stored_keys.h"
 
 namespace bus::test {
@@ -87,9 +88,13 @@ std::vector<Collider*> CollidersOf(GameObject* root) {
 
 TEST_F(SceneList, ScenesInOrderAndEveryDescribedClassRegisteredOnce) {
     EXPECT_EQ(engine.scenes().sceneCount(), 3);
-    EXPECT_EQ(engine.scenes().NameAt(0), "Splash");
-    EXPECT_EQ(engine.scenes().NameAt(1), "Main Menu");
-    EXPECT_EQ(engine.scenes().NameAt(2), "Game Play");
+    EXPECT_EQ(engine.scenes().NameAt(0), kSplashScene);
+    EXPECT_EQ(engine.scenes().NameAt(1), kMainMenuScene);
+    EXPECT_EQ(engine.scenes().NameAt(2), kGamePlayScene);
+    // Scenario files name the scenes in words, so the names themselves are pinned here.
+    EXPECT_STREQ(kSplashScene, "Splash");
+    EXPECT_STREQ(kMainMenuScene, "Main Menu");
+    EXPECT_STREQ(kGamePlayScene, "Game Play");
 
     const std::size_t classes = Registry::Instance().classes().size();
     RegisterComponentClasses();
@@ -103,7 +108,7 @@ TEST_F(SceneList, ScenesInOrderAndEveryDescribedClassRegisteredOnce) {
 }
 
 TEST_F(SceneList, SplashShowsTheTitle) {
-    Load("Splash");
+    Load(kSplashScene);
     GameObject* title = engine.Find("Title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetComponent<Text>()->text, kGameTitle);
@@ -153,7 +158,7 @@ void ExpectReferencesSet(const ClassInfo& info, Component* c, const std::set<std
 }
 
 TEST_F(GamePlayScene, OneControllerWithEveryReferenceFieldSetAndItsScreenOnTheCanvas) {
-    Load("Game Play");
+    Load(kGamePlayScene);
     BusSetting& s = Setting();
     ExpectReferencesSet(*Registry::Instance().Find("BusSetting"), &s, kSetByCode, "BusSetting");
     for (const char* code : {"Bus", "controllerV3", "busSettingHelper", "dropPoint", "plazaTrigger", "fuelPoint"})
@@ -193,7 +198,7 @@ TEST_F(GamePlayScene, OneControllerWithEveryReferenceFieldSetAndItsScreenOnTheCa
 TEST_F(GamePlayScene, SixBusesWithOneTaggedColliderAndTheirModelsFigures) {
     for (int selected : {0, 4}) {
         save->WriteInt(keys::kSelectedBus, selected);
-        Load("Game Play");
+        Load(kGamePlayScene);
         BusSetting& s = Setting();
         const ClassInfo& helperInfo = *Registry::Instance().Find("BusSettingHelper");
         const ClassInfo& recordInfo = *Registry::Instance().Find("BusSelection");
@@ -266,7 +271,7 @@ TEST_F(GamePlayScene, SixBusesWithOneTaggedColliderAndTheirModelsFigures) {
 TEST_F(GamePlayScene, ElevenLevelObjectsInOrderWithOnlyTheStoredOneShown) {
     for (int stored : {0, 7, 10}) {
         save->WriteInt(keys::kLevel, stored);
-        Load("Game Play");
+        Load(kGamePlayScene);
         std::vector<LevelGeometry*> levels = All<LevelGeometry>();
         ASSERT_EQ(levels.size(), 11u);
         auto activators = All<LevelActivator>();
@@ -351,7 +356,7 @@ TEST_F(GamePlayScene, ElevenLevelObjectsInOrderWithOnlyTheStoredOneShown) {
 }
 
 TEST_F(GamePlayScene, CityTemplatesMakeStaticBuildingBoxes) {
-    Load("Game Play");
+    Load(kGamePlayScene);
     auto* manager = All<LevelManager>().front();
     const LevelData& data = content.levels[0];
     const CityPart& home = *data.FindCityPart(data.homeCity);
@@ -377,7 +382,7 @@ TEST_F(GamePlayScene, CityTemplatesMakeStaticBuildingBoxes) {
 TEST_F(GamePlayScene, StoredIndexesThatNameNothingPlayIndexZeroWithALogLine) {
     save->WriteInt(keys::kLevel, 99);
     save->WriteInt(keys::kSelectedBus, -1);
-    Load("Game Play");
+    Load(kGamePlayScene);
     EXPECT_TRUE(Logged("Level 99 indexes none of 11 entries; using 0"));
     EXPECT_TRUE(Logged("SelectedBus -1 indexes none of 6 entries; using 0"));
     BusSetting& s = Setting();
@@ -394,7 +399,7 @@ TEST_F(GamePlayScene, LevelStartsOnTheBuiltScene) {
     save->WriteInt(keys::kEnginePower, 100);
     save->WriteInt(keys::kLevel, 2);
     save->WriteInt(keys::kSelectedBus, 3);
-    Load("Game Play");
+    Load(kGamePlayScene);
     BusSetting& s = Setting();
     Advance(1.2);
     ASSERT_EQ(s.Bus, s.Buses[3]);
@@ -412,7 +417,7 @@ TEST_F(GamePlayScene, LevelStartsOnTheBuiltScene) {
 }
 
 TEST_F(GamePlayScene, EveryButtonAndSliderRunsAnOperationThatExists) {
-    Load("Game Play");
+    Load(kGamePlayScene);
     Frames(1);  // the level has started, as when the player first touches the screen
     std::vector<Button*> buttons = All<Button>();
     ASSERT_GT(buttons.size(), 60u);
@@ -459,7 +464,7 @@ TEST_F(GamePlayScene, EveryButtonAndSliderRunsAnOperationThatExists) {
 }
 
 TEST_F(GamePlayScene, BindingFailsLoudlyForAMissingOrMisfitOperation) {
-    Load("Game Play");
+    Load(kGamePlayScene);
     BusSetting& s = Setting();
     GameObject* button = engine.CreateObject("Probe");
     button->AddComponent<Button>();
@@ -485,16 +490,16 @@ TEST_F(GamePlayScene, BindingFailsLoudlyForAMissingOrMisfitOperation) {
 }
 
 TEST_F(GamePlayScene, BackgroundLoadReportsRisingProgressAndSwitchesByItself) {
-    Load("Main Menu");
+    Load(kMainMenuScene);
     GameObject* menu = engine.Find("MainMenu");
     ASSERT_NE(menu, nullptr);
-    auto handle = engine.scenes().LoadSceneAsync("Game Play");
+    auto handle = engine.scenes().LoadSceneAsync(kGamePlayScene);
     std::vector<float> seen;
     for (int frame = 0; frame < 200 && !handle->isDone; ++frame) {
         Frames(1);
         if (!handle->isDone) {
             seen.push_back(handle->progress);
-            EXPECT_EQ(engine.scenes().activeName(), "Main Menu") << "the menu runs while the scene builds";
+            EXPECT_EQ(engine.scenes().activeName(), kMainMenuScene) << "the menu runs while the scene builds";
         }
     }
     ASSERT_TRUE(handle->isDone) << handle->error;
@@ -503,7 +508,7 @@ TEST_F(GamePlayScene, BackgroundLoadReportsRisingProgressAndSwitchesByItself) {
     for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GT(seen[i], seen[i - 1]) << "step " << i;
     EXPECT_LT(seen.back(), 1.0f);
     EXPECT_FLOAT_EQ(handle->progress, 1.0f);
-    EXPECT_EQ(engine.scenes().activeName(), "Game Play");
+    EXPECT_EQ(engine.scenes().activeName(), kGamePlayScene);
     EXPECT_EQ(engine.Find("MainMenu"), nullptr);
     EXPECT_EQ(All<BusSetting>().size(), 1u);
     Advance(1.2);
@@ -516,7 +521,7 @@ TEST_F(GamePlayScene, AFreshLevelPlaysFromThePickUpToTheResults) {
     save->WriteInt(keys::kLevel, 0);
     save->WriteInt(keys::kEnginePower, 100);
     save->WriteInt(keys::kMoney, 500);
-    Load("Game Play");
+    Load(kGamePlayScene);
     BusSetting& s = Setting();
     Advance(1.5);
     auto* manager = engine.FindFirstActive<LevelManager>();
@@ -583,7 +588,7 @@ public:
 TEST_F(GamePlayScene, ABusHeldInItsPickUpStopGetsOneStayPerStepAndParksOnThe201st) {
     for (int busIndex = 0; busIndex < 6; ++busIndex) {
         save->WriteInt(keys::kSelectedBus, busIndex);
-        Load("Game Play");
+        Load(kGamePlayScene);
         BusSetting& s = Setting();
         Frames(1);  // level start: the bus stands at the level's start
         auto* manager = engine.FindFirstActive<LevelManager>();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "scenes/content/content_error.h"
+#include "content/content_error.h"
 #include "state/label_texts.h"
 #include "state/language_content_helpers.h"
 

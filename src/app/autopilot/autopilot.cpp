@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/level_data.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "level/drop_point.h"
@@ -13,7 +14,6 @@
 #include "platform/store/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "scenes/content/level_data.h"
 #include "scenes/level_geometry.h"
 #include "state/stored_keys.h"
 

@@ -5,12 +5,10 @@
 namespace bus {
 
 namespace {
-Engine* gCurrent = nullptr;
 constexpr double kStepEpsilon = 1e-9;
 }  // namespace
 
-Engine::Engine() : previous_(gCurrent) {
-    gCurrent = this;
+Engine::Engine() {
     objects_.reserve(1024);
     pendingCreate_.reserve(1024);
     startQueue_.reserve(256);
@@ -21,10 +19,7 @@ Engine::Engine() : previous_(gCurrent) {
 
 Engine::~Engine() {
     DestroyAllObjects();
-    if (gCurrent == this) gCurrent = previous_;
 }
-
-Engine& Engine::Current() { return *gCurrent; }
 
 void Engine::DestroyAllObjects() {
     scenes_.DiscardStaged();
@@ -261,21 +256,22 @@ void Engine::Frame(double realDeltaSeconds) {
     double scale = std::max(0.0, time_.timeScale);
     time_.unscaledDeltaTime = dt;
     time_.realTime += dt;
-    time_.deltaTime = dt * scale;
-    time_.gameTime += time_.deltaTime;
+    // A time scale above 1 must not outrun the step cap either.
+    const double gameDelta = std::min(dt * scale, Time::maxFrameDelta);
+    time_.deltaTime = gameDelta;
+    time_.gameTime += gameDelta;
 
     FlushCreated();
     DrainStarts();
 
-    accumulator_ += dt * scale;
+    accumulator_ += gameDelta;
     int steps = 0;
     while (accumulator_ + kStepEpsilon >= Time::fixedDeltaTime && steps < Time::maxStepsPerFrame) {
         RunPhysicsStep();
         accumulator_ -= Time::fixedDeltaTime;
         ++steps;
     }
-    if (accumulator_ >= Time::fixedDeltaTime) accumulator_ = 0;  // drop a backlog we cannot catch up
-    time_.deltaTime = dt * scale;
+    time_.deltaTime = gameDelta;
 
     DrainStarts();
     for (std::size_t i = 0; i < frameList_.size(); ++i) {

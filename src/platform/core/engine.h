@@ -34,9 +34,6 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine most recently created and still alive (game code without an object uses it).
-    static Engine& Current();
-
     // Objects. New objects are active; their components are created and enabled at the next
     // flush point: the end of a scene build, a SetActive, or the start of the next frame.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -148,7 +145,6 @@ private:
     double accumulator_ = 0;
     int buildDepth_ = 0;  // > 0 while a scene builder runs: handlers wait for its end
     bool listsDirty_ = false;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace bus

@@ -150,8 +150,11 @@ class ClassBuilder {
 public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-    template <class F>
-    ClassBuilder& Field(const char* name, F T::*member) {
+    // B is T or one of its bases: a class may keep its fields in blocks it inherits.
+    template <class F, class B>
+    ClassBuilder& Field(const char* name, F B::*declared) {
+        static_assert(std::is_base_of_v<B, T>);
+        F T::*member = declared;
         FieldInfo fi;
         fi.name = name;
         if constexpr (reflect::IsVector<F>::value) {

@@ -65,45 +65,49 @@ void SequenceScheduler::Resume(std::size_t index) {
     if (h.done() || r.dead) {
         h.destroy();
         r.handle = nullptr;
-        if (!r.dead) {
-            r.dead = true;
-            --r.owner->scheduledCount_;
-            --live_;
-        }
+        if (!r.dead) Retire(r);
     }
 }
 
-void SequenceScheduler::Stop(const Component* owner, const OpKey& key) {
-    if (owner->scheduledCount_ == 0) return;
-    for (auto& r : records_) {
-        if (r.dead || r.owner != owner || !(r.key == key)) continue;
-        r.dead = true;
-        --r.owner->scheduledCount_;
-        --live_;
-        if (!r.running) {
-            r.handle.destroy();
-            r.handle = nullptr;
-        }
-    }
+void SequenceScheduler::Retire(Record& r) {
+    r.dead = true;
+    --r.owner->scheduledCount_;
+    --live_;
 }
 
-void SequenceScheduler::StopAll(const Component* owner) {
+namespace {
+// Every live record or timer of owner, or only those under key when it is given.
+template <class List, class Kill>
+void ForEachLive(List& list, const Component* owner, const OpKey* key, Kill kill) {
+    for (auto& item : list)
+        if (!item.dead && item.owner == owner && (!key || item.key == *key)) kill(item);
+}
+}  // namespace
+
+void SequenceScheduler::StopSequences(const Component* owner, const OpKey* key) {
     if (owner->scheduledCount_ == 0) return;
-    for (auto& r : records_) {
-        if (r.dead || r.owner != owner) continue;
-        r.dead = true;
-        --r.owner->scheduledCount_;
-        --live_;
-        if (!r.running) {
+    ForEachLive(records_, owner, key, [this](Record& r) {
+        Retire(r);
+        if (!r.running) {  // a running one is destroyed when it suspends
             r.handle.destroy();
             r.handle = nullptr;
         }
-    }
-    for (auto& t : timers_) {
-        if (t.dead || t.owner != owner) continue;
+    });
+}
+
+void SequenceScheduler::CancelTimers(const Component* owner, const OpKey* key) {
+    if (owner->scheduledCount_ == 0) return;
+    ForEachLive(timers_, owner, key, [](Timer& t) {
         t.dead = true;
         --t.owner->scheduledCount_;
-    }
+    });
+}
+
+void SequenceScheduler::Stop(const Component* owner, const OpKey& key) { StopSequences(owner, &key); }
+
+void SequenceScheduler::StopAll(const Component* owner) {
+    StopSequences(owner, nullptr);
+    CancelTimers(owner, nullptr);
 }
 
 bool SequenceScheduler::IsRunning(const Component* owner, const OpKey& key) const {
@@ -126,13 +130,7 @@ void SequenceScheduler::Invoke(Component* owner, const OpKey& key, Thunk thunk, 
     ++owner->scheduledCount_;
 }
 
-void SequenceScheduler::CancelInvoke(const Component* owner, const OpKey& key) {
-    for (auto& t : timers_) {
-        if (t.dead || t.owner != owner || !(t.key == key)) continue;
-        t.dead = true;
-        --t.owner->scheduledCount_;
-    }
-}
+void SequenceScheduler::CancelInvoke(const Component* owner, const OpKey& key) { CancelTimers(owner, &key); }
 
 bool SequenceScheduler::IsInvoking(const Component* owner, const OpKey& key) const {
     for (const auto& t : timers_)

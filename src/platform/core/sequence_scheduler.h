@@ -62,6 +62,11 @@ private:
     bool Due(const Sequence::promise_type& p) const;
     void Resume(std::size_t index);
     void Compact();
+    // The one way sequences and timers stop: every live one of the owner, or only those under
+    // key when it is given. A running coroutine is destroyed when it suspends.
+    void StopSequences(const Component* owner, const OpKey* key);
+    void CancelTimers(const Component* owner, const OpKey* key);
+    void Retire(Record& r);  // marks it dead and uncounts it; the handle is the caller's
 
     const Time& time_;
     std::vector<Record> records_;

@@ -6,8 +6,10 @@ namespace bus {
 
 struct Time {
     static constexpr double fixedDeltaTime = 0.02;  // seconds of game time per physics step (50 Hz)
-    static constexpr double maxFrameDelta = 0.25;   // a longer frame (a stall) is clamped to this
     static constexpr int maxStepsPerFrame = 8;      // physics catch-up cap, so a slow frame cannot spiral
+    // A longer frame (a stall) is clamped to this, in real time and in game time. It is exactly
+    // what the step cap lets physics catch up, so game time never runs ahead of physics time.
+    static constexpr double maxFrameDelta = maxStepsPerFrame * fixedDeltaTime;
 
     double timeScale = 1.0;
     double deltaTime = 0;          // scaled; equals fixedDeltaTime inside physics-step handlers

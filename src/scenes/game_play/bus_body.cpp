@@ -2,9 +2,9 @@
 // body (an articulated bus too: the vehicle drives it as one rigid body, so its rear section is
 // not a body of its own). The mirrors are children on the BusBody layer: they hit walls and
 // traffic but never touch a trigger, so a stop's ring fills by one step per physics step.
+#include "content/bus_model.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
-#include "scenes/content/bus_model.h"
 #include "scenes/game_play/bus_parts.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/physics_layers.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/content_set.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "platform/anim/animator.h"
@@ -13,7 +14,6 @@
 #include "platform/core/engine.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "scenes/content/content_set.h"
 #include "scenes/game_play/bus_parts.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/game_play_parts.h"

@@ -4,6 +4,7 @@
 // object per tyre style.
 #include <string>
 
+#include "content/bus_model.h"
 #include "level/bus_setting_helper.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/light.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/text.h"
-#include "scenes/content/bus_model.h"
 #include "scenes/game_play/bus_parts.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/scene_art.h"

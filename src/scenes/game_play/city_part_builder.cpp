@@ -1,7 +1,7 @@
 #include "scenes/game_play/city_part_builder.h"
 
+#include "content/level_data.h"
 #include "platform/core/engine.h"
-#include "scenes/content/level_data.h"
 #include "scenes/game_play/physics_layers.h"
 #include "scenes/game_play/placed_boxes.h"
 

@@ -11,12 +11,12 @@
 
 #include <string>
 
+#include "content/content_loader.h"
+#include "content/content_set.h"
 #include "level/level_activator.h"
 #include "level/level_store.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
-#include "scenes/content/content_loader.h"
-#include "scenes/content/content_set.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/game_play_parts.h"
 #include "scenes/game_play/physics_layers.h"

@@ -4,13 +4,13 @@
 // price line for a locked preview. Hidden until the pause screen shows the display.
 #include <string>
 
+#include "content/bus_model.h"
 #include "economy/bus_selection.h"
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/content/bus_model.h"
 #include "scenes/game_play/bus_parts.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/garage_layout.h"

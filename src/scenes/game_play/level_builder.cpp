@@ -4,11 +4,11 @@
 // volumes stay out of the physics world.
 #include <string>
 
+#include "content/content_set.h"
 #include "level/bus_setting.h"
 #include "level/level_activator.h"
 #include "level/level_manager.h"
 #include "platform/core/engine.h"
-#include "scenes/content/content_set.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/game_play_parts.h"
 #include "scenes/game_play/level_parts.h"

@@ -1,14 +1,14 @@
 // The level controller's object: BusSetting with its message and door sound sources, its
 // pictures, sounds, bus prices and brake-and-crash messages.
+#include "content/content_loader.h"
+#include "content/content_set.h"
+#include "level/brake_crash_messages.h"
 #include "level/bus_setting.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
-#include "scenes/content/content_loader.h"
-#include "scenes/content/content_set.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/game_play_parts.h"
 #include "scenes/scene_art.h"
-#include "state/brake_crash_messages.h"
 
 namespace bus {
 

@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/level_data.h"
 #include "level/active_next_city.h"
 #include "level/active_next_patch.h"
 #include "level/level_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "rules/toot_plaza_trigger.h"
-#include "scenes/content/level_data.h"
 #include "scenes/game_play/city_part_builder.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/level_parts.h"

@@ -2,11 +2,11 @@
 // the route line; a save point also saves), and the route line drawn through the ones ahead.
 #include <string>
 
+#include "content/level_data.h"
 #include "level/path_helper.h"
 #include "level/path_vizualizer.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/core/engine.h"
-#include "scenes/content/level_data.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/level_parts.h"
 #include "scenes/game_play/placed_boxes.h"

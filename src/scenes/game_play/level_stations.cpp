@@ -3,9 +3,9 @@
 // player accepts a request. The wash carries its water, hidden until a wash runs.
 #include <string>
 
+#include "content/level_data.h"
 #include "level/level_manager.h"
 #include "platform/core/engine.h"
-#include "scenes/content/level_data.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/level_parts.h"
 #include "scenes/game_play/placed_boxes.h"

@@ -3,6 +3,7 @@
 // there (a "SittingPoint" in the stop's group); its door button is the level controller's. Drop
 // stops carry the tag "Drop Point" that the distance display looks for. The final parking has
 // its own ring and the city it unlocks.
+#include "content/content_set.h"
 #include "level/bus_setting.h"
 #include "level/drop_point.h"
 #include "level/level_manager.h"
@@ -12,7 +13,6 @@
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/content/content_set.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/level_parts.h"
 #include "scenes/game_play/placed_boxes.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "scenes/content/ground_geometry.h"
+#include "content/ground_geometry.h"
 
 namespace bus {
 

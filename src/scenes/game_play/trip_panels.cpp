@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/content_set.h"
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/content/content_set.h"
 #include "scenes/game_play/dialog_rows.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/game_play_parts.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "content/content_error.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
-#include "scenes/content/content_error.h"
 #include "state/label_texts.h"
 #include "state/language_helper.h"
 

@@ -197,5 +197,26 @@ TEST_F(LifecycleTest, LongFrameIsClampedAndPhysicsStepsCapped) {
     EXPECT_EQ(engine.time().physicsStepCount, static_cast<std::uint64_t>(Time::maxStepsPerFrame));
 }
 
+// Game time and physics time are one clock: however slow the frames or fast the time scale, the
+// physics steps taken cover the game time passed, to within the step still being filled.
+TEST_F(LifecycleTest, SlowFramesKeepGameTimeAndPhysicsTimeTogether) {
+    struct Case {
+        double frame, scale;
+    };
+    for (Case c : {Case{0.25, 1}, Case{5.0, 1}, Case{0.1, 3}, Case{1.0 / 60, 1}, Case{0.07, 0.5}}) {
+        Engine e;
+        e.time().timeScale = c.scale;
+        for (int i = 0; i < 10; ++i) e.Frame(c.frame);
+        const double physics = static_cast<double>(e.time().physicsStepCount) * Time::fixedDeltaTime;
+        SCOPED_TRACE(testing::Message() << "frames of " << c.frame << " s at scale " << c.scale);
+        EXPECT_GE(e.time().gameTime - physics, -1e-9);
+        EXPECT_LT(e.time().gameTime - physics, Time::fixedDeltaTime);
+    }
+    // Ten stalled frames: both clocks at ten full catch-ups, exactly.
+    Frames(10, 0.25);
+    EXPECT_NEAR(engine.time().gameTime, 10 * Time::maxFrameDelta, 1e-9);
+    EXPECT_NEAR(engine.time().gameTime, static_cast<double>(engine.time().physicsStepCount) * Time::fixedDeltaTime, 1e-9);
+}
+
 }  // namespace
 }  // namespace bus::test

@@ -1,0 +1,135 @@
+#include "content/json_field.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+#include "content/content_error.h"
+
+namespace bus {
+namespace {
+
+// "string \"wide\"", "number 3.5", ... short enough to read in one line.
+std::string Describe(const nlohmann::json& v) {
+    std::string text = v.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    if (v.is_object() || v.is_array()) return std::string(v.type_name());
+    return std::string(v.type_name()) + " " + text;
+}
+
+std::string Format(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+}  // namespace
+
+JsonField::JsonField(const nlohmann::json& value, std::string file, std::string path)
+    : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
+
+JsonField JsonField::operator[](std::string_view key) const {
+    const std::string child = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    if (!value_->is_object()) WrongType("an object");
+    auto it = value_->find(key);
+    if (it == value_->end()) throw ContentError(file_, child, "missing field");
+    return JsonField(*it, file_, child);
+}
+
+JsonField JsonField::operator[](std::size_t index) const {
+    if (!value_->is_array()) WrongType("an array");
+    const std::string child = path_ + "[" + std::to_string(index) + "]";
+    if (index >= value_->size())
+        throw ContentError(file_, child, "missing element (the array has " + std::to_string(value_->size()) + ")");
+    return JsonField((*value_)[index], file_, child);
+}
+
+bool JsonField::Has(std::string_view key) const {
+    return value_->is_object() && value_->find(key) != value_->end();
+}
+
+std::size_t JsonField::Size() const {
+    if (!value_->is_array()) WrongType("an array");
+    return value_->size();
+}
+
+float JsonField::Number() const {
+    if (!value_->is_number()) WrongType("a number");
+    const double v = value_->get<double>();
+    if (!std::isfinite(static_cast<float>(v))) Fail("number " + value_->dump() + " is too large");
+    return static_cast<float>(v);
+}
+
+float JsonField::NumberIn(float lo, float hi) const {
+    const float v = Number();
+    if (v < lo || v > hi) Fail("value " + Format(v) + " is out of range " + Format(lo) + ".." + Format(hi));
+    return v;
+}
+
+float JsonField::PositiveNumber() const {
+    const float v = Number();
+    if (!(v > 0.0f)) Fail("expected a positive number, got " + Format(v));
+    return v;
+}
+
+int JsonField::Int() const {
+    if (!value_->is_number_integer()) WrongType("a whole number");
+    const auto v = value_->get<long long>();
+    if (v < -2147483647LL || v > 2147483647LL) Fail("whole number " + value_->dump() + " is too large");
+    return static_cast<int>(v);
+}
+
+int JsonField::IntIn(int lo, int hi) const {
+    const int v = Int();
+    if (v < lo || v > hi)
+        Fail("value " + std::to_string(v) + " is out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+    return v;
+}
+
+bool JsonField::Bool() const {
+    if (!value_->is_boolean()) WrongType("true or false");
+    return value_->get<bool>();
+}
+
+std::string JsonField::String() const {
+    if (!value_->is_string()) WrongType("a string");
+    return value_->get<std::string>();
+}
+
+std::string JsonField::NonEmptyString() const {
+    std::string s = String();
+    if (s.empty()) Fail("must not be empty");
+    return s;
+}
+
+void JsonField::Fail(const std::string& problem) const {
+    throw ContentError(file_, path_.empty() ? "(document)" : path_, problem);
+}
+
+nlohmann::json ReadJsonFile(const std::string& path, const std::string& label) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(label, "(document)", "cannot open " + path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ContentError(label, "(document)", std::string("invalid JSON: ") + e.what());
+    }
+}
+
+std::size_t IndexInto(const JsonField& field, std::size_t count, const std::string& listName) {
+    const int v = field.Int();
+    if (v < 0 || static_cast<std::size_t>(v) >= count) {
+        field.Fail("index " + std::to_string(v) + " is out of range: " + listName + " has " + std::to_string(count) +
+                   (count ? " entries (0.." + std::to_string(count - 1) + ")" : " entries"));
+    }
+    return static_cast<std::size_t>(v);
+}
+
+void JsonField::WrongType(const char* wanted) const {
+    Fail(std::string("expected ") + wanted + ", got " + Describe(*value_));
+}
+
+}  // namespace bus

@@ -1,0 +1,182 @@
+// Layout checks for one level, on top of what parsing already checked:
+//  - the start pose, every route point and the centre of every trigger lie on a road;
+//  - no building, park or rescue collider touches a road;
+//  - the pick-up stop comes before the drop stop, which comes no later than the final
+//    parking, and every save point lies strictly between pick-up and drop: a save before the
+//    pick-up would resume a level whose passengers never boarded, and one after the drop
+//    would re-arm a drop-off that has already happened.
+// Where a trigger "is" along the route is the index of its nearest route point.
+#include "content/level_validator.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "content/content_error.h"
+
+namespace bus {
+namespace {
+
+// Positions in files are rounded to centimetres.
+constexpr float kOnRoadTolerance = 0.05f;
+
+std::string Indexed(const std::string& list, std::size_t i) { return list + "[" + std::to_string(i) + "]"; }
+
+std::string Metres(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f m", static_cast<double>(v));
+    return buf;
+}
+
+struct Bounds {
+    float minX, minZ, maxX, maxZ;
+    bool Overlaps(const Bounds& o) const { return minX <= o.maxX && o.minX <= maxX && minZ <= o.maxZ && o.minZ <= maxZ; }
+};
+
+template <class Points>
+Bounds BoundsOf(const Points& points, float grow) {
+    Bounds b{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+             std::numeric_limits<float>::lowest()};
+    for (const GroundPoint& p : points) {
+        b.minX = std::min(b.minX, p.x - grow);
+        b.minZ = std::min(b.minZ, p.z - grow);
+        b.maxX = std::max(b.maxX, p.x + grow);
+        b.maxZ = std::max(b.maxZ, p.z + grow);
+    }
+    return b;
+}
+
+class LayoutCheck {
+public:
+    LayoutCheck(const LevelData& level, const std::string& label) : level_(level), label_(label) {
+        // A city holds hundreds of buildings; most are nowhere near most roads.
+        for (const RoadSegment& road : level.roads) roadBounds_.push_back(BoundsOf(road.points, road.width / 2));
+    }
+
+    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
+        throw ContentError(label_, field, problem);
+    }
+
+    std::string RoadName(int i) const {
+        return Indexed("roads", static_cast<std::size_t>(i)) + " \"" + level_.roads[static_cast<std::size_t>(i)].name + "\"";
+    }
+
+    void OnRoad(const std::string& field, GroundPoint p, const char* what) const {
+        const RoadHit hit = NearestRoad(level_, p);
+        if (hit.clearance <= kOnRoadTolerance) return;
+        const RoadSegment& road = level_.roads[static_cast<std::size_t>(hit.road)];
+        Fail(field, std::string(what) + " is off every road: nearest is " + RoadName(hit.road) + ", " + Metres(hit.distance) +
+                        " from its centreline (half width " + Metres(road.width / 2) + ")");
+    }
+
+    void OffRoads(const std::string& field, const GroundBox& box, const char* what) const {
+        const Bounds boxBounds = BoundsOf(Corners(box), 0.0f);
+        for (std::size_t i = 0; i < level_.roads.size(); ++i) {
+            const RoadSegment& road = level_.roads[i];
+            if (!roadBounds_[i].Overlaps(boxBounds)) continue;
+            if (DistanceBoxToPolyline(box, road.points) < road.width / 2)
+                Fail(field, std::string(what) + " overlaps road " + RoadName(static_cast<int>(i)));
+        }
+    }
+
+    std::size_t RouteIndex(const TriggerBox& box) const {
+        std::size_t best = 0;
+        float bestDist = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < level_.routePoints.size(); ++i) {
+            const float d = Distance({box.x, box.z}, {level_.routePoints[i].trigger.x, level_.routePoints[i].trigger.z});
+            if (d < bestDist) {
+                bestDist = d;
+                best = i;
+            }
+        }
+        return best;
+    }
+
+private:
+    const LevelData& level_;
+    const std::string& label_;
+    std::vector<Bounds> roadBounds_;
+};
+
+void CheckTriggersOnRoads(const LevelData& lv, const LayoutCheck& c) {
+    auto on = [&](const std::string& field, const TriggerBox& b) { c.OnRoad(field, {b.x, b.z}, "trigger centre"); };
+    c.OnRoad("start", {lv.start.x, lv.start.z}, "start position");
+    for (std::size_t i = 0; i < lv.routePoints.size(); ++i) {
+        const TriggerBox& t = lv.routePoints[i].trigger;
+        c.OnRoad(Indexed("routePoints", i), {t.x, t.z}, "route point");
+    }
+    on("secondCityTrigger", lv.secondCityTrigger);
+    for (std::size_t i = 0; i < lv.roadPatches.size(); ++i) on(Indexed("roadPatches", i) + ".trigger", lv.roadPatches[i].trigger);
+    on("pickUpStop", lv.pickUpStop);
+    on("dropStop", lv.dropStop);
+    on("finalParking", lv.finalParking.trigger);
+    for (std::size_t i = 0; i < lv.fuelStations.size(); ++i) on(Indexed("fuelStations", i), lv.fuelStations[i]);
+    on("serviceStation", lv.serviceStation);
+    on("tyreStation", lv.tyreStation);
+    on("washStation", lv.washStation);
+    for (std::size_t i = 0; i < lv.speedLimitZones.size(); ++i) {
+        const std::string base = Indexed("speedLimitZones", i);
+        on(base + ".startSign", lv.speedLimitZones[i].startSign);
+        on(base + ".endSign", lv.speedLimitZones[i].endSign);
+        on(base + ".camera", lv.speedLimitZones[i].camera);
+    }
+    for (std::size_t i = 0; i < lv.trafficSignals.size(); ++i)
+        on(Indexed("trafficSignals", i) + ".redLightVolume", lv.trafficSignals[i].redLightVolume);
+    for (std::size_t i = 0; i < lv.tollPlazas.size(); ++i) on(Indexed("tollPlazas", i) + ".trigger", lv.tollPlazas[i].trigger);
+    for (std::size_t i = 0; i < lv.trafficActivators.size(); ++i)
+        on(Indexed("trafficActivators", i) + ".trigger", lv.trafficActivators[i].trigger);
+    for (std::size_t i = 0; i < lv.weatherZones.size(); ++i) on(Indexed("weatherZones", i) + ".trigger", lv.weatherZones[i].trigger);
+}
+
+void CheckSceneryOffRoads(const LevelData& lv, const LayoutCheck& c) {
+    for (std::size_t p = 0; p < lv.cityParts.size(); ++p) {
+        const CityPart& part = lv.cityParts[p];
+        const std::string base = Indexed("cityParts", p);
+        for (std::size_t b = 0; b < part.buildings.size(); ++b)
+            c.OffRoads(Indexed(base + ".buildings", b), PlaceBox(part.placement, part.buildings[b].footprint), "building");
+        for (std::size_t k = 0; k < part.parks.size(); ++k)
+            c.OffRoads(Indexed(base + ".parks", k), PlaceBox(part.placement, part.parks[k].area), "park");
+    }
+    for (std::size_t i = 0; i < lv.rescueColliders.size(); ++i)
+        c.OffRoads(Indexed("rescueColliders", i), lv.rescueColliders[i], "rescue collider");
+}
+
+void CheckRouteOrder(const LevelData& lv, const LayoutCheck& c) {
+    const std::size_t pick = c.RouteIndex(lv.pickUpStop);
+    const std::size_t drop = c.RouteIndex(lv.dropStop);
+    const std::size_t park = c.RouteIndex(lv.finalParking.trigger);
+    if (drop <= pick) c.Fail("dropStop", "comes before the pick-up stop along the route");
+    if (park < drop) c.Fail("finalParking", "comes before the drop stop along the route");
+    for (std::size_t i = 0; i < lv.routePoints.size(); ++i) {
+        if (!lv.routePoints[i].save) continue;
+        if (i <= pick)
+            c.Fail(Indexed("routePoints", i) + ".save", "a save point must come after the pick-up stop (route point " +
+                                                            std::to_string(pick) + ")");
+        if (i >= drop)
+            c.Fail(Indexed("routePoints", i) + ".save", "a save point must come before the drop stop (route point " +
+                                                            std::to_string(drop) + ")");
+    }
+}
+
+}  // namespace
+
+RoadHit NearestRoad(const LevelData& level, GroundPoint p) {
+    RoadHit best;
+    best.clearance = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < level.roads.size(); ++i) {
+        const float d = DistanceToPolyline(p, level.roads[i].points);
+        const float clearance = d - level.roads[i].width / 2;
+        if (clearance < best.clearance) best = {static_cast<int>(i), d, clearance};
+    }
+    return best;
+}
+
+void ValidateLevelLayout(const LevelData& level, const std::string& label) {
+    const LayoutCheck check(level, label);
+    CheckTriggersOnRoads(level, check);
+    CheckSceneryOffRoads(level, check);
+    CheckRouteOrder(level, check);
+}
+
+}  // namespace bus

@@ -1,0 +1,34 @@
+// What the app tells the frontend about the frame to draw, beyond what the scene itself holds.
+#pragma once
+#include "platform/core/math.h"
+#include "platform/ui/ui_rect.h"
+#include "sdl/render/world_view.h"
+
+namespace bus {
+class GameObject;
+class LineRenderer;
+class Minimap;
+}  // namespace bus
+
+namespace bus::sdl {
+
+struct FrameView {
+    bool drawWorld = true;                   // false on the menu screens: UI only
+    const GameObject* cameraTarget = nullptr;  // the bus the camera follows; null: the world stays put
+    WorldView view = WorldView::Chase;
+    bool doorOpen = false;                   // the door view takes over while it is open
+    bool hasPaint = false;
+    Color busPaint{0.95f, 0.75f, 0.1f, 1};   // the chosen paint of the driven bus
+    float night = 0;                         // 0 day .. 1 full night
+    float rain = 0;                          // 0 dry .. 1 downpour
+
+    // The minimap, drawn in its rect when shown; its turning and zoom follow `minimap` when set.
+    bool showMinimap = false;
+    UiRect minimapRect{1058, 16, 206, 206};
+    const Minimap* minimap = nullptr;
+    bool hasMarker = false;                  // the next stop, marked on the minimap and the world
+    Vec3 marker{};
+    const LineRenderer* route = nullptr;     // the route line the minimap follows ahead; null: any shown
+};
+
+}  // namespace bus::sdl

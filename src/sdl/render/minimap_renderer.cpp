@@ -1,0 +1,99 @@
+#include "sdl/render/minimap_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/line_renderer.h"
+#include "platform/core/engine.h"
+#include "platform/world/minimap.h"
+#include "sdl/render/city_mesh_builder.h"
+#include "sdl/render/polyline.h"
+#include "sdl/render/ui_style.h"
+#include "sdl/sdl_color.h"
+
+namespace bus::sdl {
+
+void MinimapRenderer::SetCity(const CityGeometry& city) {
+    CityMeshBuilder::BuildMap(city, mesh_, {132, 140, 152, 255}, {48, 56, 68, 255});
+}
+
+void MinimapRenderer::Draw(const Engine& engine, const FrameView& frame, Painter& p, const std::vector<char>* partShown) {
+    const UiRect r = frame.minimapRect;
+    if (r.w < 8 || r.h < 8) return;
+    const GameObject* target = frame.cameraTarget;
+    float cx = camera_.centreX(), cz = camera_.centreZ(), heading = 0, range = rangeMetres;
+    bool turns = rotateWithTarget;
+    if (frame.minimap) {
+        range = frame.minimap->zoom;
+        turns = frame.minimap->rotateWithTarget;
+    }
+    if (target) {
+        const Vec3 pos = target->position();
+        cx = pos.x;
+        cz = pos.z;
+        heading = turns ? target->heading() : 0.0f;
+    }
+    const float zoom = std::min(r.w, r.h) / 2 / std::max(range, 1.0f);
+    camera_.Set(cx, cz, heading, zoom, {r.x + r.w / 2, r.y + r.h / 2}, r);
+
+    p.RoundedRect(r.x - 3, r.y - 3, r.w + 6, r.h + 6, style::kRadius + 3, {0, 0, 0, 120});
+    p.RoundedRect(r.x, r.y, r.w, r.h, style::kRadius, {22, 30, 40, 235});
+    const SDL_Rect clip{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    p.SetClip(&clip);
+    mesh_.Draw(p, camera_, partShown);
+
+    // The route line ahead, drawn bright from the point nearest the bus onwards.
+    const LineRenderer* route = frame.route;
+    if (!route) {
+        lines_.clear();
+        engine.FindAll<LineRenderer>(lines_);
+        for (const LineRenderer* l : lines_)
+            if (l->shown() && l->positionCount() >= 2) {
+                route = l;
+                break;
+            }
+    }
+    if (route && route->shown() && route->positionCount() >= 2) {
+        const auto& pts = route->positions();
+        std::size_t nearest = 0;
+        float best = 1e30f;
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            const float d = std::hypot(pts[i].x - cx, pts[i].z - cz);
+            if (d < best) {
+                best = d;
+                nearest = i;
+            }
+        }
+        const std::size_t from = nearest > 0 ? nearest - 1 : 0;
+        DrawWorldPolyline(p, camera_, std::span<const Vec3>(pts).first(from + 1), 3, WithAlpha(style::kAccent, 0.35f));
+        DrawWorldPolyline(p, camera_, std::span<const Vec3>(pts).subspan(from), 4, style::kAccent);
+    }
+    if (frame.hasMarker) {
+        Point2 m = camera_.ToScreen(frame.marker);
+        // A stop off the map is pinned to its edge, pointing the way.
+        m.x = std::clamp(m.x, r.x + 8, r.x + r.w - 8);
+        m.y = std::clamp(m.y, r.y + 8, r.y + r.h - 8);
+        p.Circle(m, 7, {0, 0, 0, 140});
+        p.Circle(m, 5.5f, {60, 200, 110, 255});
+        p.Circle(m, 2.2f, {255, 255, 255, 255});
+    }
+    if (target) {
+        const Point2 c = camera_.ToScreen(cx, cz);
+        const Point2 f = ScreenDirection(camera_.ScreenAngle(target->heading()));
+        const Point2 s{-f.y, f.x};
+        p.Triangle(c + f * 10, c - f * 7 + s * 7, c - f * 7 - s * 7, {0, 0, 0, 140});
+        p.Triangle(c + f * 9, c - f * 6 + s * 6, c - f * 3, style::kText);
+        p.Triangle(c + f * 9, c - f * 3, c - f * 6 - s * 6, Darken(style::kText, 0.15f));
+    }
+    p.SetClip(nullptr);
+    // North pointer on the rim when the map turns.
+    if (turns && target) {
+        const Point2 n = ScreenDirection(camera_.ScreenAngle(0));
+        const Point2 c{r.x + r.w / 2, r.y + r.h / 2};
+        const float reach = std::min(r.w, r.h) / 2 - 9;
+        p.Circle(c + n * reach, 7, style::kAccent);
+    }
+    p.RectOutline(r.x, r.y, r.w, r.h, 1, style::kPanelEdge);
+}
+
+}  // namespace bus::sdl

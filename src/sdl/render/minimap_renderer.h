@@ -1,0 +1,37 @@
+// The minimap in a corner: roads and blocks, the route line ahead, the next stop's marker and
+// the bus at the centre, north up or turning with the bus.
+#pragma once
+#include <vector>
+
+#include "sdl/frame_view.h"
+#include "sdl/render/city_geometry.h"
+#include "sdl/render/painter.h"
+#include "sdl/render/world_camera.h"
+#include "sdl/render/world_mesh.h"
+
+namespace bus {
+class Engine;
+class LineRenderer;
+}  // namespace bus
+
+namespace bus::sdl {
+
+// The map's turn and range come from the scene's Minimap component when the frame names one
+// (its zoom is the metres from the centre to the edge), else from the fields here. Everything is
+// clipped to the map's rectangle.
+class MinimapRenderer {
+public:
+    void SetCity(const CityGeometry& city);
+    void Draw(const Engine& engine, const FrameView& frame, Painter& painter, const std::vector<char>* partShown);
+
+    float rangeMetres = 160;    // centre to edge, when the frame has no Minimap
+    bool rotateWithTarget = true;
+    const WorldCamera& camera() const { return camera_; }
+
+private:
+    WorldMesh mesh_;
+    WorldCamera camera_;
+    std::vector<LineRenderer*> lines_;
+};
+
+}  // namespace bus::sdl

@@ -1,0 +1,101 @@
+#include "sdl/sdl_frontend.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/audio/audio_mixer.h"
+#include "platform/core/engine.h"
+#include "sdl/screenshot.h"
+
+namespace bus::sdl {
+
+SdlFrontend::SdlFrontend() {
+    icons_ = std::make_unique<IconPainter>();
+    world_ = std::make_unique<WorldRenderer>(nullptr, icons_.get());
+}
+
+SdlFrontend::~SdlFrontend() { Close(); }
+
+bool SdlFrontend::Open(const FrontendOptions& options) {
+    Close();
+    if (!window_.Open(options.window)) {
+        error_ = window_.error();
+        return false;
+    }
+    if (std::string e = fonts_.Open(options.fonts); !e.empty()) {
+        error_ = e;
+        Close();
+        return false;
+    }
+    text_ = std::make_unique<TextRenderer>(fonts_);
+    textures_.SetRenderer(window_.renderer());
+    textures_.SetContentDir(options.contentDir);
+    icons_->SetText(text_.get());
+    ui_ = std::make_unique<UiRenderer>(*text_, textures_, icons_.get());
+    world_->SetText(text_.get());
+    painter_.SetRenderer(window_.renderer());
+    controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (options.sound && !synth_.Open()) soundError_ = synth_.error();
+    return true;
+}
+
+void SdlFrontend::Close() {
+    synth_.Close();
+    input_.CloseControllers();
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    controllersStarted_ = false;
+    // Everything that holds textures goes before the renderer that made them.
+    world_->lighting().Release();
+    ui_.reset();
+    icons_->SetText(nullptr);
+    world_->SetText(nullptr);
+    if (text_) text_->Clear();
+    text_.reset();
+    textures_.SetRenderer(nullptr);
+    painter_.SetRenderer(nullptr);
+    window_.Close();
+}
+
+void SdlFrontend::SetCity(const CityGeometry& city) {
+    world_->SetCity(city);
+    minimap_.SetCity(city);
+}
+
+void SdlFrontend::HandleEvents(DriverInput& input, std::vector<CanvasClick>& clicks) {
+    input.ClearActions();
+    clicks.clear();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT) window_.OnWindowEvent(e.window);
+        input_.HandleEvent(e, input, clicks, window_.mapping());
+    }
+    if (input.fullScreen) window_.ToggleFullScreen();
+    if (input.help) help_.Toggle();
+    input_.Update(input, static_cast<float>(eventClock_.Measure()));
+}
+
+void SdlFrontend::Draw(Engine& engine, const FrameView& view) {
+    SDL_Renderer* r = window_.renderer();
+    if (!r || !ui_) return;
+    window_.Clear({0, 0, 0, 255});
+    painter_.ResetStats();
+    const float scale = window_.mapping().scale();
+    if (view.drawWorld) {
+        world_->Draw(engine, view, painter_, scale, static_cast<float>(engine.time().unscaledDeltaTime));
+        if (view.showMinimap) minimap_.Draw(engine, view, painter_, &world_->city().partShown());
+    }
+    ui_->Draw(engine, painter_, scale, input_.pointer(), input_.pointerOnCanvas());
+    help_.Draw(painter_, *text_, scale);
+    painter_.Flush();
+    if (engine.audio && synth_.isOpen()) {
+        engine.audio->Update();
+        synth_.Submit(*engine.audio);
+    }
+}
+
+bool SdlFrontend::SaveScreenshot(const std::string& path) {
+    return Screenshot::Save(window_.renderer(), path, &lastError_);
+}
+
+double SdlFrontend::Present() { return window_.Present(); }
+
+}  // namespace bus::sdl

@@ -1,0 +1,73 @@
+// Least-recently-used store of rendered label textures, looked up without allocating.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <SDL2/SDL_render.h>
+
+#include "sdl/text/text_align.h"
+
+namespace bus::sdl {
+
+// What a label is drawn from. `text` is only viewed; the hash is computed once in Make.
+struct TextKey {
+    const void* renderer = nullptr;
+    std::string_view text;
+    int sizePx = 0;
+    std::uint32_t rgba = 0;
+    int maxWidthPx = 0;
+    TextAlign align = TextAlign::Left;
+    std::size_t hash = 0;
+
+    static TextKey Make(const void* renderer, std::string_view text, int sizePx,
+                        std::uint32_t rgba, int maxWidthPx, TextAlign align);
+    bool operator==(const TextKey& other) const;
+};
+
+struct CachedText {
+    SDL_Texture* texture = nullptr;  // null for a label with nothing to draw
+    int w = 0;
+    int h = 0;
+};
+
+// The index maps keys whose text views point into the entry's own string; list nodes never
+// move, so those views stay valid until the entry is evicted. A hit is one hash-table probe
+// and a list splice: no allocation. The cache owns its textures and destroys them on
+// eviction, Clear() and destruction, so it must go before the renderer that made them.
+class TextCache {
+public:
+    explicit TextCache(std::size_t capacity);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Marks the entry most recently used; null on a miss.
+    const CachedText* Find(const TextKey& key);
+    // Takes ownership of value.texture; evicts the least recently used entry when full.
+    const CachedText& Insert(const TextKey& key, CachedText value);
+    void Clear();
+    std::size_t Size() const { return index_.size(); }
+    std::size_t Capacity() const { return capacity_; }
+
+private:
+    struct Entry {
+        std::string text;
+        TextKey key;
+        CachedText value;
+    };
+    struct KeyHash {
+        std::size_t operator()(const TextKey& k) const { return k.hash; }
+    };
+    using List = std::list<Entry>;
+
+    std::size_t capacity_;
+    List lru_;  // most recent first
+    std::unordered_map<TextKey, List::iterator, KeyHash> index_;
+};
+
+}  // namespace bus::sdl

@@ -1,0 +1,641 @@
+// The game in a real window: bus-sim under Xvfb drives for ten seconds and its screenshot shows
+// the world and the HUD; without a display it says so in one line and plays headless. Also the
+// renderer's own view of the game: every character the game writes, in all eleven languages,
+// has a glyph; a bus's parts and the walkers are drawn as what they are; the pause screen shows
+// the garage; the chase view keeps the bus above the dashboard.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/app_options.h"
+#include "app/game_session.h"
+#include "level/brake_crash_messages.h"
+#include "level/bus_setting.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
+#include "platform/world/path_follower.h"
+#include "scenes/ui/ui_kit.h"
+#include "sdl/input/key_bindings.h"
+#include "sdl/render/camera_rig.h"
+#include "sdl/render/garage_view.h"
+#include "sdl/render/painter.h"
+#include "sdl/render/world_renderer.h"
+#include "sdl/sdl_color.h"
+#include "sdl/software_canvas.h"
+#include "sdl/text/font_set.h"
+#include "sdl/text/text_rasterizer.h"
+#include "sdl/text/utf8.h"
+#include "state/first_run.h"
+#include "state/label_texts.h"
+#include "state/message_catalogue.h"
+#include "state/scene_names.h"
+#include "state/stored_keys.h"
+
+extern char** environ;
+
+namespace bus::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// ---------------------------------------------------------------------------------------------
+// Child processes
+
+std::string FindOnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        const std::string full = (dir.empty() ? "." : dir) + "/" + program;
+        if (access(full.c_str(), X_OK) == 0) return full;
+    }
+    return "";
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The environment of this process without the variables that pick a display, plus `extra`.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extra) {
+    std::vector<std::string> env;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string_view v(*e);
+        if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("SDL_VIDEODRIVER=")) continue;
+        env.emplace_back(v);
+    }
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
+// One program run with fork and exec, its output in files; ended by its own id if still running.
+class Child {
+public:
+    Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& out,
+          const std::string& err) {
+        std::vector<char*> args, envp;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int in = open("/dev/null", O_RDONLY);
+            if (o < 0 || e < 0 || in < 0) _exit(126);
+            dup2(in, 0);
+            dup2(o, 1);
+            dup2(e, 2);
+            execve(args[0], args.data(), envp.data());
+            _exit(127);
+        }
+    }
+    ~Child() { Stop(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    bool Running() {
+        if (pid_ <= 0) return false;
+        int status = 0;
+        const pid_t r = waitpid(pid_, &status, WNOHANG);
+        if (r == 0) return true;
+        pid_ = -1;
+        code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        return false;
+    }
+    // The exit code, or -1 when it did not end within the time.
+    int Wait(double seconds) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Running()) {
+            if (Clock::now() > end) return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return code_;
+    }
+    void Stop() {
+        if (!Running()) return;
+        kill(pid_, SIGTERM);
+        if (Wait(3) < 0 && pid_ > 0) {
+            kill(pid_, SIGKILL);
+            Wait(3);
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+    int code_ = -1;
+};
+
+// An X server of our own on the first free display from :93 to :99.
+class Xvfb {
+public:
+    explicit Xvfb(const std::string& binary) {
+        const std::string log = ::testing::TempDir() + "window_game_xvfb_" + std::to_string(getpid());
+        for (int n = 93; n <= 99 && display_.empty(); ++n) {
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            struct stat st {};
+            if (stat(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), &st) == 0 || stat(socket.c_str(), &st) == 0)
+                continue;
+            auto server = std::make_unique<Child>(
+                std::vector<std::string>{binary, ":" + std::to_string(n), "-screen", "0", "1280x720x24", "-nolisten",
+                                         "tcp", "-noreset"},
+                EnvironmentWith({}), log + ".out", log + ".err");
+            // Up when its socket is there; a server that ends lost the display to someone else.
+            const auto end = Clock::now() + std::chrono::seconds(10);
+            while (server->Running() && stat(socket.c_str(), &st) != 0 && Clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (server->Running() && stat(socket.c_str(), &st) == 0) {
+                display_ = ":" + std::to_string(n);
+                server_ = std::move(server);
+            } else {
+                why_ += ":" + std::to_string(n) + " " + ReadFile(log + ".err").substr(0, 200) + "; ";
+            }
+        }
+    }
+    const std::string& display() const { return display_; }  // empty: none could start
+    const std::string& why() const { return why_; }
+
+private:
+    std::unique_ptr<Child> server_;
+    std::string display_;
+    std::string why_;
+};
+
+std::string FreshDir(const std::string& name) {
+    const std::string dir = ::testing::TempDir() + name + "_" + std::to_string(getpid());
+    fs::remove_all(dir);
+    return dir;
+}
+
+SDL_Color PixelAt(const SDL_Surface* s, int x, int y) {
+    const Uint32 px = static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+    return {static_cast<Uint8>(px >> 16), static_cast<Uint8>(px >> 8), static_cast<Uint8>(px), 255};
+}
+
+bool Near(SDL_Color a, SDL_Color b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Describe(SDL_Color c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+// The driving screen's opaque buttons with a caption (drawn as plain panels in their face colour),
+// read from the game-play scene built in this process: where they are and the colour they show.
+struct HudSample {
+    std::string name;
+    int x, y;
+    SDL_Color colour;
+};
+
+std::vector<HudSample> DrivingHudSamples() {
+    BusSetting::ResetShared();
+    SessionOptions options;
+    options.memoryStore = true;
+    GameSession session(options);
+    FirstRunSetup(session.store(), session.engine().system());
+    session.store().WriteInt(keys::kLevel, 0);
+    std::vector<HudSample> out;
+    if (!session.Start(session.engine().scenes().IndexOf(kGamePlayScene))) return out;
+    for (int i = 0; i < 30; ++i) session.engine().Frame(1.0 / 60);
+    const BusSetting* bs = session.engine().FindFirstActive<BusSetting>();
+    if (!bs || !bs->controls) return out;
+    std::vector<Button*> buttons;
+    session.engine().FindAll<Button>(buttons);
+    for (const Button* b : buttons) {
+        const GameObject& o = b->gameObject();
+        const Image* face = o.GetComponent<Image>();
+        if (!o.activeInHierarchy() || !b->CanReact() || !face || !face->isActiveAndEnabled()) continue;
+        bool underControls = false;
+        for (const GameObject* g = &o; g; g = g->parent()) underControls = underControls || g == bs->controls;
+        bool captioned = false;
+        for (const GameObject* child : o.children())
+            if (const Text* t = child->GetComponent<Text>(); t && t->isActiveAndEnabled() && !t->text.empty()) captioned = true;
+        SDL_Color c = ToSdl(face->color);
+        if (face->sprite) c = Multiply(c, ToSdl(face->sprite->color));
+        if (!underControls || !captioned || c.a < 255 || b->rect.w < 50 || b->rect.h < 50) continue;
+        // Across the middle, just below the bevel: clear of captions, corners and icons.
+        out.push_back({o.name, static_cast<int>(b->rect.x + b->rect.w / 2), static_cast<int>(b->rect.y + 7), c});
+    }
+    return out;
+}
+
+TEST(WindowGameOptions, HoldThrottleIsAnOptionOfItsOwn) {
+    struct Case {
+        std::vector<const char*> argv;
+        bool hold;
+    };
+    const Case cases[] = {
+        {{"bus-sim"}, false},
+        {{"bus-sim", "--hold-throttle"}, true},
+        {{"bus-sim", "--level", "0", "--hold-throttle", "--screenshot", "a.png", "--after-seconds", "10"}, true},
+    };
+    for (const Case& c : cases) {
+        AppOptions o;
+        std::string error;
+        std::vector<char*> argv;
+        for (const char* a : c.argv) argv.push_back(const_cast<char*>(a));
+        ASSERT_TRUE(ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
+        EXPECT_EQ(o.holdThrottle, c.hold) << c.argv.size();
+    }
+    EXPECT_NE(std::string(HelpText()).find("--hold-throttle"), std::string::npos);
+}
+
+TEST(WindowGameXvfb, DrivesTenSecondsAndTheScreenshotShowsWorldAndHud) {
+    const std::string xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it with WITH_XVFB=1)";
+    Xvfb server(xvfb);
+    ASSERT_FALSE(server.display().empty()) << "no Xvfb display could start on :93..:99: " << server.why();
+
+    const std::string save = FreshDir("window_game_save");
+    const std::string shot = ::testing::TempDir() + "window_game_shot_" + std::to_string(getpid()) + ".png";
+    const std::string out = shot + ".out", err = shot + ".err";
+    fs::remove(shot);
+    Child game({BUS_SIM_EXE, "--level", "0", "--save-dir", save, "--hold-throttle", "--screenshot", shot,
+                "--after-seconds", "10"},
+               EnvironmentWith({"DISPLAY=" + server.display()}), out, err);
+    ASSERT_TRUE(game.started());
+    const int code = game.Wait(90);
+    ASSERT_EQ(code, 0) << "stdout: " << ReadFile(out) << "\nstderr: " << ReadFile(err);
+    EXPECT_NE(ReadFile(out).find("saved " + shot + " after 10"), std::string::npos) << ReadFile(out);
+
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(png, nullptr);
+    ASSERT_EQ(png->w, 1280);
+    ASSERT_EQ(png->h, 720);
+
+    std::set<Uint32> colours;
+    int accent = 0;
+    for (int y = 0; y < png->h; ++y)
+        for (int x = 0; x < png->w; ++x) {
+            const SDL_Color c = PixelAt(png, x, y);
+            colours.insert((c.r << 16) | (c.g << 8) | c.b);
+            accent += Near(c, ToSdl(ui::kTitleInk), 2) ? 1 : 0;
+        }
+    EXPECT_GT(colours.size(), 500u) << "a blank or nearly blank window";
+    EXPECT_GT(accent, 100) << "the HUD's amber ink (its gear letters) is missing";
+
+    const std::vector<HudSample> hud = DrivingHudSamples();
+    ASSERT_GE(hud.size(), 4u) << "the driving screen's buttons were not found";
+    for (const HudSample& s : hud) {
+        const SDL_Color seen = PixelAt(png, s.x, s.y);
+        EXPECT_TRUE(Near(seen, s.colour, 6)) << s.name << " at " << s.x << "," << s.y << ": expected "
+                                             << Describe(s.colour) << ", saw " << Describe(seen);
+    }
+    SDL_FreeSurface(png);
+    fs::remove_all(save);
+    fs::remove(shot);
+}
+
+TEST(WindowGameNoDisplay, SaysSoInOneLineAndPlaysHeadless) {
+    const std::string save = FreshDir("window_game_nodisplay");
+    const std::string out = save + ".out", err = save + ".err";
+    Child game({BUS_SIM_EXE, "--level", "0", "--save-dir", save}, EnvironmentWith({}), out, err);
+    ASSERT_TRUE(game.started());
+    // The built-in driver's first report shows the headless game under way; it need not finish.
+    const auto end = Clock::now() + std::chrono::seconds(60);
+    while (game.Running() && ReadFile(out).find("autoplay: level 0") == std::string::npos && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    game.Stop();
+    const std::string said = ReadFile(out);
+    std::vector<std::string> lines;
+    std::stringstream s(said);
+    for (std::string line; std::getline(s, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 2u) << said << "\nstderr: " << ReadFile(err);
+    EXPECT_NE(lines[0].find("no display"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("headless"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1].rfind("autoplay: level 0", 0), 0u) << said;
+    int mentions = 0;
+    for (const std::string& line : lines) mentions += line.find("display") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(mentions, 1) << said;
+    EXPECT_EQ(ReadFile(err).find("XDG_RUNTIME_DIR"), std::string::npos) << "the Wayland probe spoke: " << ReadFile(err);
+    fs::remove_all(save);
+}
+
+TEST(WindowGameReadme, ControlsTableShowsEveryBinding) {
+    const std::string readme = ReadFile(std::string(BUS_SIM_CONTENT_DIR) + "/../README.md");
+    const std::size_t controls = readme.find("\n## Controls\n");
+    ASSERT_NE(controls, std::string::npos) << "README.md has no Controls section";
+    for (const KeyBinding& b : KeyBindings::All()) {
+        const std::string row = std::string("| ") + b.what + " | " + b.keys + " | " + b.gamepad + " |\n";
+        EXPECT_NE(readme.find(row, controls), std::string::npos) << "README.md lacks the row " << row;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text: each character the game writes, rendered alone by the text layer, is a glyph and not
+// the missing-glyph box of any of our faces.
+
+// The inked part of a rendering: its bounding box and the coverage inside it.
+struct Ink {
+    int w = 0, h = 0;
+    std::vector<Uint8> alpha;
+    bool empty() const { return alpha.empty(); }
+    bool operator==(const Ink&) const = default;
+};
+
+Ink InkOf(SDL_Surface* surface) {
+    Ink ink;
+    if (!surface) return ink;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!s) return ink;
+    auto a = [&](int x, int y) { return static_cast<Uint8>(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x] >> 24); };
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (a(x, y) > 0) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    if (x1 >= 0) {
+        ink.w = x1 - x0 + 1;
+        ink.h = y1 - y0 + 1;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) ink.alpha.push_back(a(x, y));
+    }
+    SDL_FreeSurface(s);
+    return ink;
+}
+
+std::string Utf8Of(char32_t cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+// Blanks and joiners draw nothing by design.
+bool Invisible(char32_t cp) {
+    return cp == U' ' || cp == 0x00A0 || cp == 0x202F || cp == 0x3000 || (cp >= 0x200B && cp <= 0x200D) ||
+           cp == 0x2060 || cp == 0xFEFF || cp == U'\n' || cp == U'\t';
+}
+
+// Every text of one language the game can show: the screen labels, the composed messages and
+// the brake-and-crash lists.
+std::vector<std::string> TextsOf(LanguageId language, const LabelTexts& labels, const BrakeAndCrashMessages& upset) {
+    const std::size_t i = IndexOf(language);
+    std::vector<std::string> texts;
+    for (const auto& [id, wording] : labels.labels()) texts.push_back(wording[i]);
+    for (const CatalogueMessage* m : SingleMessages()) texts.emplace_back(m->text[i]);
+    for (const CatalogueNumberedMessage* m : {&messages::kSpeedLimit, &messages::kSpeedLimitIs}) {
+        texts.emplace_back(m->before[i]);
+        texts.emplace_back(m->after[i]);
+    }
+    for (const std::string& line : upset.lists[i]) texts.push_back(line);
+    return texts;
+}
+
+TEST(WindowGameText, EveryCharacterOfTheElevenLanguagesHasAGlyph) {
+    FontSet fonts;
+    const std::string opened = fonts.Open();
+    ASSERT_TRUE(opened.empty()) << opened;
+    TextRasterizer text(fonts);
+    constexpr int kSize = 28;
+    const SDL_Color white{255, 255, 255, 255};
+
+    // The missing-glyph box of each face, straight from SDL_ttf, and as the text layer draws a
+    // code point no face has: the layer's must be one of the faces' (the check can see a box).
+    std::vector<Ink> boxes;
+    for (FontFace face : {FontFace::Sans, FontFace::Devanagari, FontFace::Chinese, FontFace::Korean}) {
+        TTF_Font* font = fonts.Get(face, kSize);
+        ASSERT_NE(font, nullptr);
+        SDL_Surface* s = TTF_RenderGlyph32_Blended(font, 0xFFFF, white);
+        Ink box = InkOf(s);
+        SDL_FreeSurface(s);
+        if (!box.empty()) boxes.push_back(std::move(box));
+    }
+    ASSERT_FALSE(boxes.empty()) << "no face draws a missing-glyph box";
+    for (const char* missing : {"\uE000", "\uFFFF"}) {
+        const Ink ink = InkOf(text.Render(missing, kSize, white, 0, TextAlign::Left).get());
+        ASSERT_FALSE(ink.empty()) << "a missing code point drew nothing";
+        EXPECT_NE(std::find(boxes.begin(), boxes.end(), ink), boxes.end()) << "the box test cannot see the layer's box";
+    }
+
+    const LabelTexts labels = LoadLabelTexts(std::string(BUS_SIM_CONTENT_DIR) + "/texts.json");
+    const BrakeAndCrashMessages upset = LoadBrakeAndCrashMessages(std::string(BUS_SIM_CONTENT_DIR) + "/brake_crash.json");
+    ASSERT_GT(labels.size(), 20u);
+    struct Expect {
+        LanguageId language;
+        Script script;  // what the "Open the Door" prompt is shaped as
+    };
+    const Expect languages[] = {
+        {LanguageId::English, Script::Latin},   {LanguageId::Afrikaans, Script::Latin}, {LanguageId::Chinese, Script::Han},
+        {LanguageId::Filipino, Script::Latin},  {LanguageId::French, Script::Latin},    {LanguageId::German, Script::Latin},
+        {LanguageId::Hindi, Script::Devanagari}, {LanguageId::Korean, Script::Hangul},  {LanguageId::Russian, Script::Cyrillic},
+        {LanguageId::Spanish, Script::Latin},   {LanguageId::Turkish, Script::Latin},
+    };
+    for (const Expect& e : languages) {
+        const std::string name(NameOf(e.language));
+        const std::string_view prompt = messages::kOpenTheDoor.text[IndexOf(e.language)];
+        const Ink label = InkOf(text.Render(prompt, kSize, white, 0, TextAlign::Left).get());
+        EXPECT_GT(label.w, kSize) << name << ": \"" << prompt << "\" drew no glyphs";
+        bool scriptSeen = false;
+        for (const TextRun& run : text.Runs()) scriptSeen = scriptSeen || run.script == e.script;
+        EXPECT_TRUE(scriptSeen) << name << ": \"" << prompt << "\" was not shaped as " << ScriptTag(e.script);
+
+        std::set<char32_t> characters;
+        for (const std::string& t : TextsOf(e.language, labels, upset))
+            for (std::size_t pos = 0; pos < t.size();) characters.insert(DecodeUtf8(t, pos));
+        ASSERT_GT(characters.size(), 10u) << name;
+        for (char32_t cp : characters) {
+            if (Invisible(cp)) continue;
+            const std::string one = Utf8Of(cp);
+            const Ink ink = InkOf(text.Render(one, kSize, white, 0, TextAlign::Left).get());
+            EXPECT_FALSE(ink.empty()) << name << ": U+" << std::hex << static_cast<unsigned>(cp) << " draws nothing";
+            EXPECT_EQ(std::find(boxes.begin(), boxes.end(), ink), boxes.end())
+                << name << ": U+" << std::hex << static_cast<unsigned>(cp) << " (" << one << ") is a missing-glyph box";
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the world renderer makes of the game's objects.
+
+class Canvas : public SoftwareCanvas {
+public:
+    SDL_Color At(int x, int y) const { return PixelAt(surface_, x, y); }
+    // Pixels in the box that are strongly red: a red paint, plain or lightened on the roof.
+    int CountRed(SDL_Rect box) const {
+        int n = 0;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x) {
+                const SDL_Color c = At(x, y);
+                n += c.r > 150 && c.g < 90 && c.b < 90 ? 1 : 0;
+            }
+        return n;
+    }
+
+};
+
+// A bus as the scene builds one: tagged "Bus", its body, its mirrors as colliders of their own
+// on the same body, a lamp object below it; a stop's walker and the stop's waiting place.
+class WindowGameLooks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(canvas.renderer(), nullptr) << SDL_GetError();
+        painter.SetRenderer(canvas.renderer());
+        bus = engine.CreateObject("Bus 1 Coach");
+        bus->tag = "Bus";
+        bus->AddComponent<Rigidbody>();
+        bus->AddComponent<Collider>()->size = {2.55f, 3, 12};
+        for (float side : {-1.0f, 1.0f}) {
+            mirror[side > 0] = engine.CreateObject(side < 0 ? "MirrorLeft" : "MirrorRight", bus);
+            mirror[side > 0]->SetLocalPosition({side * 1.4f, 1.8f, 5.4f});
+            mirror[side > 0]->AddComponent<Collider>()->size = {0.25f, 3, 0.3f};
+        }
+        lamps = engine.CreateObject("DashboardLamps", bus);
+        GameObject* stop = engine.CreateObject("PickUpPoint");
+        stop->SetPosition({8, 0, 0});
+        waiting = engine.CreateObject("WaitingPassengers", stop);
+        walker = engine.CreateObject("Walker 3", stop);
+        walker->AddComponent<PathFollower>();
+        walker->SetPosition({5, 0, 0});
+        engine.FlushCreated();
+    }
+    void Draw(WorldView view = WorldView::Top) {
+        FrameView frame;
+        frame.cameraTarget = bus;
+        frame.view = view;
+        SDL_SetRenderDrawColor(canvas.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(canvas.renderer());
+        world.Draw(engine, frame, painter, 1, 1.0f / 60);
+        SDL_RenderFlush(canvas.renderer());
+    }
+
+    Engine engine;
+    Canvas canvas;
+    Painter painter;
+    WorldRenderer world;
+    GameObject* bus = nullptr;
+    GameObject* mirror[2] = {};
+    GameObject* lamps = nullptr;
+    GameObject* waiting = nullptr;
+    GameObject* walker = nullptr;
+};
+
+TEST_F(WindowGameLooks, BusPartsAreTheBusAndWalkersArePeople) {
+    Draw();
+    EXPECT_EQ(world.objects().LookOf(bus).look, Look::Bus);
+    EXPECT_EQ(world.objects().LookOf(mirror[0]).look, Look::Hidden) << "a mirror drawn as a car of its own";
+    EXPECT_EQ(world.objects().LookOf(mirror[1]).look, Look::Hidden);
+    EXPECT_EQ(world.objects().LookOf(lamps).look, Look::Hidden) << "a part below the bus drawn on its own";
+    EXPECT_EQ(world.objects().LookOf(walker).look, Look::Person);
+    EXPECT_EQ(world.objects().LookOf(waiting).look, Look::Hidden) << "a stop's waiting place drawn as someone";
+
+    // No car paint at the bus's front corners, and the walker is drawn where it stands.
+    const Point2 corner = world.camera().ToScreen(1.4f, 5.4f);
+    const SDL_Color atMirror = canvas.At(static_cast<int>(corner.x), static_cast<int>(corner.y));
+    for (SDL_Color car : {SDL_Color{196, 52, 48, 255}, SDL_Color{46, 92, 168, 255}, SDL_Color{200, 60, 60, 255}})
+        EXPECT_FALSE(Near(atMirror, car, 8)) << Describe(atMirror);
+    const Point2 person = world.camera().ToScreen(5, 0);
+    const SDL_Color atPerson = canvas.At(static_cast<int>(person.x), static_cast<int>(person.y));
+    const Point2 ground = world.camera().ToScreen(5, 8);
+    const SDL_Color beside = canvas.At(static_cast<int>(ground.x), static_cast<int>(ground.y));
+    EXPECT_FALSE(Near(atPerson, beside, 10)) << "nothing drawn at the walker: " << Describe(atPerson);
+}
+
+TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
+    GameObject* display = engine.CreateObject("Garage Display 1 Coach");
+    GameObject* paint = engine.CreateObject("Paint 0 Red", display);
+    Image* swatch = paint->AddComponent<Image>();
+    swatch->color = Color{0.8f, 0.1f, 0.1f, 1};
+    engine.FlushCreated();
+    const SDL_Rect stage{static_cast<int>(GarageView::kStage.x), static_cast<int>(GarageView::kStage.y),
+                         static_cast<int>(GarageView::kStage.w), static_cast<int>(GarageView::kStage.h)};
+
+    Draw(WorldView::Chase);
+    EXPECT_EQ(canvas.CountRed(stage), 0) << "time runs: the road, not the garage";
+
+    engine.time().timeScale = 0;
+    const GarageBus shown = GarageView::Shown(engine);
+    EXPECT_EQ(shown.display, display);
+    EXPECT_EQ(shown.index, 1);
+    EXPECT_FLOAT_EQ(shown.length, 12);
+    Draw(WorldView::Chase);
+    // The 12 m bus takes some 300 px of the stage: its body shows the swatch's paint over
+    // thousands of pixels (on the road, at 10 px a metre, the whole bus covers about 3000), and
+    // none of it outside the stage.
+    EXPECT_GT(canvas.CountRed(stage), 8000);
+    EXPECT_EQ(canvas.CountRed({0, 0, stage.x, 720}), 0);
+    EXPECT_EQ(canvas.CountRed({stage.x + stage.w, 0, 1280 - stage.x - stage.w, 720}), 0);
+
+    display->SetActive(false);
+    Draw(WorldView::Chase);
+    EXPECT_EQ(canvas.CountRed(stage), 0) << "no display shown: no garage";
+}
+
+TEST(WindowGameCamera, ChaseViewKeepsEveryBusAboveTheDashboard) {
+    constexpr float kDashboardTop = 596;
+    Engine engine;
+    GameObject* bus = engine.CreateObject("Bus");
+    Collider* body = bus->AddComponent<Collider>();
+    engine.FlushCreated();
+    for (float length : {8.5f, 12.0f, 18.0f}) {
+        body->size = {2.55f, 3, length};
+        for (float kmh : {0.0f, 50.0f, 100.0f}) {
+            CameraRig rig;
+            bus->SetPosition({0, 0, 0});
+            // Long enough at this speed for the framing to settle.
+            for (int f = 0; f < 600; ++f) {
+                bus->SetPosition(bus->position() + Vec3{0, 0, kmh / 3.6f / 60});
+                rig.Update(bus, WorldView::Chase, 1.0f / 60, UiRect::FullCanvas());
+            }
+            const Vec3 p = bus->position();
+            const float rear = rig.camera().ToScreen(p.x, p.z - length / 2).y;
+            const float front = rig.camera().ToScreen(p.x, p.z + length / 2).y;
+            EXPECT_LT(rear, kDashboardTop - 4) << length << " m at " << kmh << " km/h";
+            EXPECT_GT(front, 200) << length << " m at " << kmh << " km/h: the road ahead still shows";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bus::sdl
