@@ -61,7 +61,6 @@ int RunWindowGame(GameSession& session, const AppOptions& options, RunTiming* ti
         std::printf("bus-sim: no window (%s); playing headless instead\n", frontend.error().c_str());
         return -1;
     }
-    if (!frontend.soundError().empty()) std::printf("bus-sim: no sound (%s)\n", frontend.soundError().c_str());
     Engine& engine = session.engine();
     engine.system().launchBrowser = true;
     if (!EnterGame(session, options)) return 1;
@@ -113,6 +112,8 @@ int RunWindowGame(GameSession& session, const AppOptions& options, RunTiming* ti
         dt = frontend.Present();
         ++shown;
         if (timing) timing->FrameShown();
+        if (shown == 1 && !frontend.OpenSound() && !frontend.soundError().empty())
+            std::printf("bus-sim: no sound (%s)\n", frontend.soundError().c_str());
     }
     if (timing) timing->Summary();
     return 0;
