@@ -1,9 +1,12 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <string>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+
+#include <stdlib.h>  // mkdtemp
 
 #include "app/app_options.h"
 #include "app/autoplay_run.h"
@@ -17,6 +20,14 @@
 namespace bus {
 
 namespace {
+
+// A fresh folder under the system's temporary directory; empty when none can be made.
+std::string TemporarySaveDir() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/bus-sim-save-XXXXXX";
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
 
 SessionOptions SessionFor(const AppOptions& o) {
     SessionOptions s;
@@ -58,6 +69,27 @@ int RunFrames(GameSession& session, const AppOptions& options, long frames, RunT
     return 0;
 }
 
+// No display: the built-in driver shows the game working instead, on a save of its own unless
+// --save-dir names one, so it never plays through the player's real progress.
+int RunWithoutDisplay(const AppOptions& options, const std::string& noWindow) {
+    SessionOptions s = SessionFor(options);
+    std::string where = "in " + options.saveDir;
+    if (s.saveDir.empty()) {
+        s.saveDir = TemporarySaveDir();
+        if (s.saveDir.empty()) {
+            std::fprintf(stderr, "bus-sim: no window (%s), and no temporary folder for a headless save\n", noWindow.c_str());
+            return 1;
+        }
+        where = "on a temporary save in " + s.saveDir;
+    }
+    std::printf("bus-sim: no window (%s); the built-in driver plays headless %s\n", noWindow.c_str(), where.c_str());
+    GameSession session(s);
+    if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
+    AppOptions pilot = options;
+    pilot.autoplay = true;
+    return RunAutoplay(session, pilot);
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -72,18 +104,16 @@ int RunApp(int argc, char** argv) {
     if (options.version) { std::printf("bus-sim %s\n", BUS_SIM_VERSION); return 0; }
     timing.enabled = options.timing;
     try {
+        if (!options.headless && options.script.empty()) {
+            std::string noWindow;
+            const int rc = RunWindowGame(SessionFor(options), options, noWindow, &timing);
+            if (rc >= 0) return rc;
+            return RunWithoutDisplay(options, noWindow);
+        }
         GameSession session(SessionFor(options));
         if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
         if (!options.script.empty()) return RunScript(session, options.script);
-        if (options.autoplay && options.headless) return RunAutoplay(session, options);
-        if (!options.headless) {
-            int rc = RunWindowGame(session, options, &timing);
-            if (rc >= 0) return rc;
-            // No display: the built-in driver shows the game working instead.
-            AppOptions pilot = options;
-            pilot.autoplay = true;
-            return RunAutoplay(session, pilot);
-        }
+        if (options.autoplay) return RunAutoplay(session, options);
         return RunFrames(session, options, options.frames >= 0 ? options.frames : 600, timing);
     } catch (const std::exception& e) {
         // Bad content is reported in one line naming the file and the field, never a crash.

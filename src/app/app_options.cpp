@@ -28,13 +28,17 @@ const char* HelpText() {
            "  --script FILE           run a scenario file (headless) and exit with its result\n"
            "  --save-dir DIR          keep the save in DIR instead of the user's data folder\n"
            "  --content DIR           read buses, levels and texts from DIR\n"
-           "  --autoplay              the built-in driver plays from the current save (with --headless)\n"
+           "  --autoplay              the built-in driver plays from the current save (in the window\n"
+           "                          to watch it, or with --headless)\n"
            "  --level N               start city N's level at once (0 is San Francisco)\n"
            "  --levels K              with --autoplay: play K levels in a row\n"
            "  --seed N                seed the game's random numbers\n"
            "  --hold-throttle         in the window: hold the throttle at half with the wheel straight\n"
            "  --timing                print when the first frame was shown and what the frames cost\n"
-           "  --screenshot FILE       save a PNG of the window after --after-seconds T (default 5)\n";
+           "  --screenshot FILE       save a PNG of the window after --after-seconds, then exit\n"
+           "  --after-seconds T       when the screenshot is taken: T seconds of play (default 5)\n"
+           "Without a display the built-in driver plays headless, on a temporary save unless\n"
+           "--save-dir is given.\n";
 }
 
 bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {

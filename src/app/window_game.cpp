@@ -53,14 +53,17 @@ sdl::FrameView ViewOf(Engine& engine) {
 
 }  // namespace
 
-int RunWindowGame(GameSession& session, const AppOptions& options, RunTiming* timing) {
+int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& options, std::string& noWindow,
+                  RunTiming* timing) {
     sdl::SdlFrontend frontend;
     sdl::FrontendOptions fo;
     fo.contentDir = options.contentDir.empty() ? BUS_SIM_CONTENT_DIR : options.contentDir;
     if (!frontend.Open(fo)) {
-        std::printf("bus-sim: no window (%s); playing headless instead\n", frontend.error().c_str());
+        noWindow = frontend.error();
         return -1;
     }
+    GameSession session(sessionOptions);
+    if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
     Engine& engine = session.engine();
     engine.system().launchBrowser = true;
     if (!EnterGame(session, options)) return 1;

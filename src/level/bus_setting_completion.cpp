@@ -13,17 +13,17 @@
 #include "level/level_store.h"
 #include "level/path_vizualizer.h"
 #include "platform/core/engine.h"
+#include "platform/core/show.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "state/scene_names.h"
 #include "state/stored_keys.h"
 
 namespace bus {
 
 namespace {
 
-constexpr const char* kMainMenu = "Main Menu";
-constexpr const char* kGamePlay = "Game Play";
 constexpr double kResultsLine = 0.5;  // game seconds between two lines of the results
 
 // The next-city panel of each city name a level's parking can unlock.
@@ -38,10 +38,6 @@ constexpr NextCityPanel kNextCityPanels[] = {
     {"LasVegas", &BusSetting::lasVegas},         {"Denver", &BusSetting::denver},
     {"Kansas", &BusSetting::kansas},             {"Chicago", &BusSetting::chicago},
     {"NewYork", &BusSetting::newYork}};
-
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 void ShowNumber(Text* t, long long value) {
     if (!t) return;
@@ -108,7 +104,7 @@ void BusSetting::Restart() {
 }
 
 void BusSetting::Home() {
-    engine().scenes().LoadScene(kMainMenu);
+    engine().scenes().LoadScene(kMainMenuScene);
     engine().time().timeScale = 1;
 }
 
@@ -136,7 +132,7 @@ void BusSetting::SelectLevel(int i) {
         return;
     }
     Store().WriteInt(keys::kLevel, i);
-    engine().scenes().LoadScene(kGamePlay);
+    engine().scenes().LoadScene(kGamePlayScene);
 }
 
 void BusSetting::Pause() {

@@ -13,6 +13,7 @@
 #include "level/pick_up_point.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/show.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -27,10 +28,6 @@ constexpr float kLowFuel = 0.1f;           // gauge fill at or below which the w
 constexpr double kDistanceInterval = 1.0;  // game seconds between two distance display steps
 constexpr int kDistanceScale = 15;         // world units per unit shown on the distance display
 constexpr int kLowPowerBelow = 65;         // "EnginePower" below this shows the low-condition picture
-
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 // The pick-up stop whose ticket step this is: the active one that has just parked the bus, else
 // the first active one. With a single pick-up stop per level these are the same.

@@ -9,14 +9,11 @@
 #include "level/bus_setting_helper.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
+#include "platform/core/show.h"
 
 namespace bus {
 
 namespace {
-
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 GameObject* Seat(const std::vector<GameObject*>& seats, int i) {
     return i >= 0 && i < static_cast<int>(seats.size()) ? seats[static_cast<std::size_t>(i)] : nullptr;

@@ -3,14 +3,12 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
+#include "platform/core/show.h"
 #include "platform/ui/text.h"
 
 namespace bus {
 
 namespace {
-void Show(GameObject* icon, bool shown) {
-    if (icon) icon->SetActive(shown);
-}
 void Letter(Text* label, const char* letter) {
     if (label) label->text = letter;
 }

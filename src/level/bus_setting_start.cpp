@@ -16,6 +16,7 @@
 #include "level/level_store.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/show.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/image.h"
@@ -31,10 +32,6 @@
 namespace bus {
 
 namespace {
-
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 void SetText(Text* t, std::string value) {
     if (t) t->text = std::move(value);

@@ -15,6 +15,7 @@
 #include "level/stop_parking.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/show.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/image.h"
 #include "state/message_catalogue.h"
@@ -22,10 +23,6 @@
 namespace bus {
 
 namespace {
-
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 // The level's completion by the final parking spot, which the end of alighting has shown.
 void CompleteAtParking(BusSetting& controller) {

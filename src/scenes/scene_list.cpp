@@ -12,6 +12,7 @@
 #include "level/bus_setting_helper.h"
 #include "level/drop_point.h"
 #include "level/ik_child_pick.h"
+#include "level/objective_line.h"
 #include "level/parking.h"
 #include "level/pick_up_point.h"
 #include "level/route_classes.h"
@@ -62,6 +63,7 @@ void RegisterComponentClasses() {
     Describe<WalkReport>("WalkReport");
     Describe<IkChildPick>("IkChildPick");
     Describe<Parking>("Parking");
+    Describe<ObjectiveLine>("ObjectiveLine");
     Describe<TootPlazaTrigger>("TootPlazaTrigger");
     Describe<BusSelection>("BusSelection");
     Describe<LanguageHelper>("LanguageHelper");

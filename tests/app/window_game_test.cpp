@@ -348,6 +348,26 @@ TEST(WindowGameNoDisplay, SaysSoInOneLineAndPlaysHeadless) {
     fs::remove_all(save);
 }
 
+TEST(WindowGameNoDisplay, WithoutSaveDirPlaysOnATemporarySaveAndLeavesThePlayersUntouched) {
+    const std::string data = FreshDir("window_game_nodisplay_data");  // the player's data folder
+    const std::string tmp = FreshDir("window_game_nodisplay_tmp");
+    fs::create_directories(data);
+    fs::create_directories(tmp);
+    const std::string out = tmp + ".out", err = tmp + ".err";
+    Child game({BUS_SIM_EXE, "--level", "0"}, EnvironmentWith({"XDG_DATA_HOME=" + data, "TMPDIR=" + tmp}), out, err);
+    ASSERT_TRUE(game.started());
+    const auto end = Clock::now() + std::chrono::seconds(60);
+    while (game.Running() && ReadFile(out).find("autoplay: level 0") == std::string::npos && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    game.Stop();
+    const std::string said = ReadFile(out);
+    EXPECT_NE(said.find("on a temporary save in " + tmp), std::string::npos) << said << ReadFile(err);
+    EXPECT_TRUE(fs::is_empty(data)) << "the player's save folder was touched";
+    EXPECT_FALSE(fs::is_empty(tmp)) << "the headless save lives in the temporary folder";
+    fs::remove_all(data);
+    fs::remove_all(tmp);
+}
+
 TEST(WindowGameReadme, ControlsTableShowsEveryBinding) {
     const std::string readme = ReadFile(std::string(BUS_SIM_CONTENT_DIR) + "/../README.md");
     const std::size_t controls = readme.find("\n## Controls\n");

@@ -20,6 +20,7 @@
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "level/drop_point.h"
+#include "level/objective_line.h"
 #include "level/pick_up_point.h"
 #include "platform/core/registry.h"
 #include "platform/physics/physics_world.h"
@@ -150,6 +151,7 @@ protected:
         for (PickUpPoint* stop : All<PickUpPoint>()) out.insert(stop->msgText);
         for (DropPoint* stop : All<DropPoint>()) out.insert(stop->msgText);
         for (BusSettingHelper* bus : All<BusSettingHelper>()) out.insert(bus->gearText);
+        for (ObjectiveLine* objective : All<ObjectiveLine>()) out.insert(objective->line);
         for (BusSelection* display : All<BusSelection>()) {
             out.insert(display->PriceText);
             out.insert(display->texturePriceText.begin(), display->texturePriceText.end());

@@ -2,6 +2,7 @@
 // edge; the minimap, distance to the stop and fuel along the right; the message panels in the
 // middle; the station ring; and the loading overlay shown while a city part is swapped.
 #include "level/bus_setting.h"
+#include "level/objective_line.h"
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -120,6 +121,16 @@ void Messages(GamePlayBuild& b) {
     b.stationRing->gameObject().SetActive(false);
 }
 
+// What to do next, centred at the top; hidden until the level has something to say.
+void Objective(GamePlayBuild& b) {
+    UiKit& ui = b.ui;
+    constexpr UiRect r{340, 14, 560, 44};
+    auto* objective = b.screen->AddComponent<ObjectiveLine>();
+    objective->panel = &ui.Panel(b.screen, "ObjectivePanel", r, ui::kHudBox)->gameObject();
+    objective->line = ui.Label(objective->panel, "objectiveText", "", UiKit::At(r, 12, 0, r.w - 24, r.h), 22);
+    objective->panel->SetActive(false);
+}
+
 void LoadingOverlay(GamePlayBuild& b) {
     BusSetting& s = *b.setting;
     UiKit& ui = b.ui;
@@ -140,6 +151,7 @@ void BuildDrivingScreen(GamePlayBuild& b) {
     LeftColumn(b);
     RightColumn(b);
     Messages(b);
+    Objective(b);
     LoadingOverlay(b);
 }
 
