@@ -1,6 +1,7 @@
 #include "app/window_game.h"
 
 #include <cstdio>
+#include <future>
 #include <vector>
 
 #include "app/app_options.h"
@@ -55,6 +56,10 @@ sdl::FrameView ViewOf(Engine& engine) {
 
 int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& options, std::string& noWindow,
                   RunTiming* timing) {
+    // The content loads while the window and its GL context come up (a fault in it is thrown by
+    // get() below, or met again by the headless run when there is no window).
+    std::future<ContentSet> content =
+        std::async(std::launch::async, [&sessionOptions] { return GameSession::LoadContentFor(sessionOptions); });
     sdl::SdlFrontend frontend;
     sdl::FrontendOptions fo;
     fo.contentDir = options.contentDir.empty() ? BUS_SIM_CONTENT_DIR : options.contentDir;
@@ -62,7 +67,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         noWindow = frontend.error();
         return -1;
     }
-    GameSession session(sessionOptions);
+    GameSession session(sessionOptions, content.get());
     if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
     Engine& engine = session.engine();
     engine.system().launchBrowser = true;
