@@ -1,20 +1,18 @@
 #include "app/app.h"
 
 #include <cstdio>
-#include <string>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
+#include <string>
 
 #include <stdlib.h>  // mkdtemp
 
 #include "app/app_options.h"
 #include "app/autoplay_run.h"
 #include "app/enter_game.h"
-#include "app/autopilot/autopilot.h"
 #include "app/game_session.h"
 #include "app/run_timing.h"
-#include "app/scenario/runner.h"
+#include "app/script_run.h"
 #include "app/window_game.h"
 
 namespace bus {
@@ -35,25 +33,6 @@ SessionOptions SessionFor(const AppOptions& o) {
     s.contentDir = o.contentDir;
     s.seed = o.seed;
     return s;
-}
-
-int RunScript(GameSession& session, const std::string& path) {
-    scenario::Runner runner(session.engine(), std::cout);
-    Autopilot* pilot = nullptr;
-    // autoplay [max-seconds]: the built-in driver plays the loaded level to its results.
-    runner.AddCommand("autoplay", [&](const std::vector<scenario::Token>& t, std::string& error) {
-        double limit = 900;
-        if (t.size() > 2 || (t.size() == 2 && (limit = std::atof(t[1].text.c_str())) <= 0)) {
-            error = "usage: autoplay [max-seconds]";
-            return false;
-        }
-        if (!pilot) pilot = AddAutopilot(session.engine());
-        if (PlayOneLevel(session.engine(), *pilot, limit)) return true;
-        error = "autoplay: the level did not complete within " + t.back().text + " s";
-        if (t.size() == 1) error = "autoplay: the level did not complete within 900 s";
-        return false;
-    });
-    return runner.RunFile(path);
 }
 
 int RunFrames(GameSession& session, const AppOptions& options, long frames, RunTiming& timing) {
@@ -85,6 +64,7 @@ int RunWithoutDisplay(const AppOptions& options, const std::string& noWindow) {
     std::printf("bus-sim: no window (%s); the built-in driver plays headless %s\n", noWindow.c_str(), where.c_str());
     GameSession session(s);
     if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
+    if (!options.script.empty()) return RunScenarioFile(session, options.script);
     AppOptions pilot = options;
     pilot.autoplay = true;
     return RunAutoplay(session, pilot);
@@ -104,7 +84,8 @@ int RunApp(int argc, char** argv) {
     if (options.version) { std::printf("bus-sim %s\n", BUS_SIM_VERSION); return 0; }
     timing.enabled = options.timing;
     try {
-        if (!options.headless && options.script.empty()) {
+        // A scenario runs headless, unless a screenshot of its last state is asked for.
+        if (!options.headless && (options.script.empty() || !options.screenshot.empty())) {
             std::string noWindow;
             const int rc = RunWindowGame(SessionFor(options), options, noWindow, &timing);
             if (rc >= 0) return rc;
@@ -112,7 +93,7 @@ int RunApp(int argc, char** argv) {
         }
         GameSession session(SessionFor(options));
         if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
-        if (!options.script.empty()) return RunScript(session, options.script);
+        if (!options.script.empty()) return RunScenarioFile(session, options.script);
         if (options.autoplay) return RunAutoplay(session, options);
         return RunFrames(session, options, options.frames >= 0 ? options.frames : 600, timing);
     } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include "app/game_session.h"
 #include "app/player_controls.h"
 #include "app/run_timing.h"
+#include "app/script_run.h"
 #include "level/bus_setting.h"
 #include "level/drop_point.h"
 #include "level/parking.h"
@@ -70,6 +71,25 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
     GameSession session(sessionOptions, content.get());
     if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
     Engine& engine = session.engine();
+    const LevelData* shownCity = nullptr;
+    auto showCity = [&] {
+        const LevelGeometry* level = nullptr;
+        if (engine.FindFirstActive<BusSetting>()) level = engine.FindFirstActive<LevelGeometry>();
+        if (level && level->data != shownCity) {
+            shownCity = level->data;
+            frontend.SetCity(CityFromLevel(*shownCity));
+        }
+    };
+    if (!options.script.empty()) {
+        // A scenario with a screenshot: it runs as headless, then its last state is drawn.
+        const int rc = RunScenarioFile(session, options.script);
+        showCity();
+        frontend.Draw(engine, ViewOf(engine));
+        const bool ok = frontend.SaveScreenshot(options.screenshot);
+        if (!ok) std::fprintf(stderr, "bus-sim: screenshot failed: %s\n", frontend.lastError().c_str());
+        else std::printf("saved %s\n", options.screenshot.c_str());
+        return ok ? rc : 1;
+    }
     engine.system().launchBrowser = true;
     if (!EnterGame(session, options)) return 1;
     // --autoplay in the window: watch the built-in driver play; keys still work the buttons.
@@ -80,7 +100,6 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
     sdl::DriverInput input;
     std::vector<sdl::CanvasClick> clicks;
     clicks.reserve(16);
-    const LevelData* shownCity = nullptr;
     double dt = 1.0 / 60.0;
     double played = 0;
     long shown = 0;
@@ -97,12 +116,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         controls.Apply(input);
         engine.Frame(dt);
 
-        const LevelGeometry* level = nullptr;
-        if (engine.FindFirstActive<BusSetting>()) level = engine.FindFirstActive<LevelGeometry>();
-        if (level && level->data != shownCity) {
-            shownCity = level->data;
-            frontend.SetCity(CityFromLevel(*shownCity));
-        }
+        showCity();
         if (BusSetting* bs = engine.FindFirstActive<BusSetting>(); bs && bs->controllerV3) {
             const VehicleController& vc = *bs->controllerV3;
             frontend.SetEngineSound(vc.engineRunning, vc.rpm, vc.throttleInput);

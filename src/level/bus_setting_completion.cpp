@@ -65,6 +65,7 @@ Sequence BusSetting::LevelCompleteCount() {
 
     ticketPrice = totalLevelDistance / 10;
     totalScore = Clamped(static_cast<long long>(pessengerCount) * ticketPrice);
+    ShowNumber(passengersText, pessengerCount);
     ShowNumber(totalScoreText, totalScore);
     co_await Seconds(kResultsLine);
 

@@ -11,7 +11,7 @@ namespace bus {
 void CompletionFields::Describe(ClassBuilder<BusSetting>& b) {
     b
         FIELD(levelCompletePanel) FIELD(happyLevelImage) FIELD(busConditionImage)
-        FIELD(buttonsComplete) FIELD(distanceLevelText) FIELD(totalScoreText) FIELD(fineText)
+        FIELD(buttonsComplete) FIELD(distanceLevelText) FIELD(passengersText) FIELD(totalScoreText) FIELD(fineText)
         FIELD(youEarnText) FIELD(totalScore) FIELD(fineScore) FIELD(earnScore) FIELD(pausePanel)
         FIELD(driveCameraObject) FIELD(busSelectionCamera) FIELD(sanFrancisco) FIELD(losAngeles)
         FIELD(phoenix) FIELD(sanAntonio) FIELD(newOrleans) FIELD(miami) FIELD(lasVegas)

@@ -19,6 +19,7 @@ struct CompletionFields {
     Image* busConditionImage = nullptr;
     GameObject* buttonsComplete = nullptr;
     Text* distanceLevelText = nullptr;
+    Text* passengersText = nullptr;          // paying passengers of the level
     Text* totalScoreText = nullptr;
     Text* fineText = nullptr;
     Text* youEarnText = nullptr;

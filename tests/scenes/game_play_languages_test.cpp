@@ -54,7 +54,7 @@ const LabelTexts& ShippedTexts() {
 // prices, figures, temperatures, messages and switch states. Every other text is a fixed label.
 const char* const kWrittenByTheGame[] = {
     "moneyText", "totalMoneyText", "totalMoneyText1", "totalFareText", "msgText", "distanceText",
-    "busCapacityText", "distanceLevelText", "totalScoreText", "fineText", "youEarnText", "gearText",
+    "busCapacityText", "distanceLevelText", "passengersText", "totalScoreText", "fineText", "youEarnText", "gearText",
     "criuseControlText", "WiperText", "inerTempratureText", "outerTempratureText", "speedLimitText",
     "msgTextSpeedLimit", "msgTextFine", "amountTextSelect", "fuelPriceTextSelect", "amountText", "fuelPriceText",
     "priceText", "enginePowerText", "maxSpeedText", "totalGearText", "pessengerCapacityText", "ecoText",

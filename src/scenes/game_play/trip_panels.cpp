@@ -47,16 +47,30 @@ void TicketPanel(GamePlayBuild& b) {
     BindButton(s.OkButton, &s, "TicketCollectOk");
 }
 
+// A shade over the whole canvas, shown with its dialog and drawn just below it at `order`: what
+// stood behind the dialog is dimmed and takes no clicks.
+void Backdrop(UiKit& ui, GameObject* dialog, int order, float alpha) {
+    const int was = ui.order;
+    ui.order = order;
+    ui.Panel(dialog, "Backdrop", UiRect::FullCanvas(), Color{0.02f, 0.03f, 0.05f, alpha});
+    ui.order = was;
+}
+
 void LevelCompletePanel(GamePlayBuild& b) {
     BusSetting& s = *b.setting;
     UiKit& ui = b.ui;
-    Dialog d = ui.MakeDialog(b.dialogs, "levelCompletePanel", LabelId{"complete.title"}, 620, 540);
+    Dialog d = ui.MakeDialog(b.dialogs, "levelCompletePanel", LabelId{"complete.title"}, 620, 590);
     s.levelCompletePanel = d.object;
+    Backdrop(ui, d.object, ui::kDialogOrder - 1, 0.82f);
     const float row = 50;
     float y = 66;
     s.distanceLevelText =
         ui.Label(d.object, "distanceLevelText", "0", LabelRow(ui, d, "Label Distance", LabelId{"common.distance"}, y),
                  24, TextAlign::Right);
+    y += row;
+    s.passengersText = ui.Label(d.object, "passengersText", "0",
+                                LabelRow(ui, d, "Label Passengers", LabelId{"complete.passengers"}, y), 24,
+                                TextAlign::Right);
     y += row;
     s.totalScoreText =
         ui.Label(d.object, "totalScoreText", "0", LabelRow(ui, d, "Label Total", LabelId{"complete.totalScore"}, y), 24,
@@ -76,7 +90,7 @@ void LevelCompletePanel(GamePlayBuild& b) {
                  TextAlign::Right, ui::kTitleInk);
 
     // The results count up one line at a time: each value is shown by its step.
-    for (GameObject* value : {&s.totalScoreText->gameObject(), &s.fineText->gameObject(),
+    for (GameObject* value : {&s.passengersText->gameObject(), &s.totalScoreText->gameObject(), &s.fineText->gameObject(),
                               &s.happyLevelImage->gameObject(), &s.busConditionImage->gameObject(),
                               &s.youEarnText->gameObject()})
         value->SetActive(false);
@@ -124,8 +138,11 @@ void NextCityPanels(GamePlayBuild& b) {
     };
     for (const Panel& p : panels) {
         const int level = LevelOfCity(b.content, p.key);
+        // Over the results: the results and their buttons are not to be seen or pressed behind it.
+        ui.order = ui::kDialogOrder + 3;
         Dialog d = ui.MakeDialog(b.dialogs, p.name, LabelId{"nextCity.title"}, 520, 300);
         *p.field = d.object;
+        Backdrop(ui, d.object, ui::kDialogOrder + 2, 0.97f);
         BodyLine(ui, d, "Label Unlocked", LabelId{"nextCity.unlocked"}, 64);
         // The city's name in the stored language (texts.json has every city), not the level file's.
         const std::string city = std::string("city.") + p.name;
@@ -137,6 +154,7 @@ void NextCityPanels(GamePlayBuild& b) {
         Button* home =
             ui.TextButton(d.object, "HomeButton", LabelId{"common.home"}, BottomButton(d, 0, 2), ui::kQuietButton);
         BindButton(&home->gameObject(), &s, "Home");
+        ui.order = ui::kDialogOrder;
     }
 }
 
