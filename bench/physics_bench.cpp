@@ -8,6 +8,7 @@
 // malloc calls (which also catches Box2D's own allocator growing).
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -284,6 +285,42 @@ void BM_BareBox2DBusyLevel(benchmark::State& state) {
     state.counters["touching_pairs"] = static_cast<double>(level.pairs.pairs.size());
 }
 BENCHMARK(BM_BareBox2DBusyLevel)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Both scenes stepped in turn, each step timed, so a busy machine slows both alike: the medians
+// of the two and their ratio, the engine's step over bare Box2D's.
+void BM_BusyLevelEngineOverBareBox2D(benchmark::State& state) {
+    BusyLevel level;
+    BareBusyLevel bare;
+    for (int i = 0; i < 1000; ++i) {
+        level.Frame();
+        bare.Step();
+    }
+    std::vector<double> engineUs, bareUs;
+    engineUs.reserve(1 << 16);
+    bareUs.reserve(1 << 16);
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        level.Frame();
+        const auto t1 = Clock::now();
+        bare.Step();
+        const auto t2 = Clock::now();
+        if (engineUs.size() < engineUs.capacity()) {
+            engineUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            bareUs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+        }
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    if (engineUs.empty()) return;
+    const double e = median(engineUs), b = median(bareUs);
+    state.counters["engine_us"] = e;
+    state.counters["bare_us"] = b;
+    state.counters["engine_over_bare"] = e / b;
+}
+BENCHMARK(BM_BusyLevelEngineOverBareBox2D)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
