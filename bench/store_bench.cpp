@@ -1,5 +1,6 @@
-// Save store latency on a real file: cached reads (frames read keys) and write-through writes
-// (each one a durable commit). Medians of 5 repetitions; the file lives under $TMPDIR or /tmp.
+// Save store latency on a real file: cached reads (frames read keys), writes, and the flush at
+// the end of a frame (one durable commit for all of the frame's writes). Medians of 5
+// repetitions; the file lives under $TMPDIR or /tmp.
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -72,22 +73,59 @@ void BM_StoreReadStringCopyHit(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(s.store.ReadString(key));
 }
 
-void BM_StoreWriteInt(benchmark::State& state) {
+// A frame with one write: the write and its frame's flush.
+void BM_StoreWriteIntAndFlush(benchmark::State& state) {
     BenchStore s;
     if (!s.Usable(state)) return;
     const std::string key = "Money";
     int money = 0;
-    for (auto _ : state) s.store.WriteInt(key, ++money);
+    for (auto _ : state) {
+        s.store.WriteInt(key, ++money);
+        s.store.Flush();
+    }
     if (!s.store.persistent()) state.SkipWithError(s.store.notice().c_str());
 }
 
-void BM_StoreWriteString(benchmark::State& state) {
+void BM_StoreWriteStringAndFlush(benchmark::State& state) {
     BenchStore s;
     if (!s.Usable(state)) return;
     const std::string key = "Save";
     const std::string values[2] = {"Yes", "No"};
     int n = 0;
-    for (auto _ : state) s.store.WriteString(key, values[++n & 1]);
+    for (auto _ : state) {
+        s.store.WriteString(key, values[++n & 1]);
+        s.store.Flush();
+    }
+    if (!s.store.persistent()) state.SkipWithError(s.store.notice().c_str());
+}
+
+// What a completed level writes: seven keys in the frame the bus parks at the end (city unlock,
+// the three distance counters, engine wear, "Save", "SecondCity"), then the earnings in a later
+// frame. range(0) = 1 commits per frame as the engine does; 0 commits after every write, as the
+// store did before writes were gathered per frame.
+void BM_StoreLevelCompletion(benchmark::State& state) {
+    BenchStore s;
+    if (!s.Usable(state)) return;
+    const bool perFrame = state.range(0) == 1;
+    int round = 0;
+    auto commit = [&] { s.store.Flush(); };
+    for (auto _ : state) {
+        ++round;
+        s.store.WriteString("LasVegas", round & 1 ? "unlocked" : "");
+        if (!perFrame) commit();
+        for (const char* key : {"BusDistance", "TireDistance", "Distance"}) {
+            s.store.WriteInt(key, round);
+            if (!perFrame) commit();
+        }
+        s.store.WriteInt("EnginePower", 100 - round % 50);
+        if (!perFrame) commit();
+        s.store.WriteString("Save", round & 1 ? "No" : "Yes");
+        if (!perFrame) commit();
+        s.store.WriteString("SecondCity", round & 1 ? "No" : "Yes");
+        commit();  // the parking frame ends
+        s.store.WriteInt("Money", 1000 + round);
+        commit();  // the earnings' frame ends
+    }
     if (!s.store.persistent()) state.SkipWithError(s.store.notice().c_str());
 }
 
@@ -116,8 +154,9 @@ void BM_StoreOpen(benchmark::State& state) {
 BENCHMARK(BM_StoreReadIntHit)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StoreReadStringRefHit)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StoreReadStringCopyHit)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StoreWriteInt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StoreWriteString)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StoreWriteIntAndFlush)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StoreWriteStringAndFlush)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StoreLevelCompletion)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StoreWriteIntUnchanged)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StoreOpen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -45,7 +45,7 @@ int RunFrames(GameSession& session, const AppOptions& options, long frames, RunT
     timing.Summary();
     std::printf("ran %ld frames, %.2f s of game time, scene \"%s\"\n", frames, e.time().gameTime,
                 e.scenes().activeName().c_str());
-    return 0;
+    return session.SaveProgress() ? 0 : 1;
 }
 
 // No display: the built-in driver shows the game working instead, on a save of its own unless

@@ -61,7 +61,8 @@ int RunAutoplay(GameSession& session, const AppOptions& options) {
     }
     std::printf("autoplay: %d of %d levels completed, money %d, distance %d\n", played, options.levels,
                 session.store().ReadInt(keys::kMoney), session.store().ReadInt(keys::kDistance));
-    return played == options.levels ? 0 : 1;
+    const bool saved = session.SaveProgress();
+    return played == options.levels && saved ? 0 : 1;
 }
 
 }  // namespace bus

@@ -23,6 +23,10 @@ sdl::CityGeometry CityFromLevel(const LevelData& level) {
             out.areas.push_back({PlaceBox(part.placement, p.area), sdl::GroundKindFromName(p.kind)});
         city.parts.push_back(std::move(out));
     }
+    for (const TriggerBox& fuel : level.fuelStations) city.icons.push_back({sdl::MapIconKind::Fuel, fuel.x, fuel.z});
+    city.icons.push_back({sdl::MapIconKind::Service, level.serviceStation.x, level.serviceStation.z});
+    city.icons.push_back({sdl::MapIconKind::Tyre, level.tyreStation.x, level.tyreStation.z});
+    city.icons.push_back({sdl::MapIconKind::Wash, level.washStation.x, level.washStation.z});
     return city;
 }
 

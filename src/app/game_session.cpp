@@ -1,7 +1,10 @@
 #include "app/game_session.h"
 
+#include <cstdio>
+
 #include "content/content_loader.h"
 #include "scenes/scene_list.h"
+#include "state/label_texts.h"
 
 namespace bus {
 
@@ -18,6 +21,8 @@ GameSession::GameSession(const SessionOptions& options, ContentSet content) : co
         store_ = std::make_unique<KeyValueStore>(
             options.saveDir.empty() ? KeyValueStore::DefaultDir(SystemInfo::kAppIdentifier) : options.saveDir);
     engine_.store = store_.get();
+    // Every label of the run, the menu's included, speaks from this content folder.
+    LabelTexts::InstallShared(content_.labels);
     engine_.random().Seed(options.seed);
     physics_ = std::make_unique<PhysicsWorld>(engine_);
     RegisterComponentClasses();
@@ -30,5 +35,12 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Start(int index) { return engine_.scenes().LoadNow(index); }
+
+bool GameSession::SaveProgress() {
+    engine_.FlushStore();
+    if (!store_->unsavedProgress()) return true;
+    std::fprintf(stderr, "bus-sim: the progress was not saved: %s\n", store_->notice().c_str());
+    return false;
+}
 
 }  // namespace bus

@@ -35,6 +35,10 @@ public:
     // Loads the scene at `index` now. False, with the reason logged, when it failed.
     bool Start(int index = 0);
 
+    // Sends the writes still waiting to the save. False, and a line on stderr, when some of the
+    // run's progress did not reach it: a run that lost progress must not report success.
+    bool SaveProgress();
+
 private:
     Engine engine_;
     std::unique_ptr<KeyValueStore> store_;

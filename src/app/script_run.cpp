@@ -1,6 +1,5 @@
 #include "app/script_run.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -18,8 +17,12 @@ int RunScenarioFile(GameSession& session, const std::string& path) {
     // autoplay [max-seconds]: the built-in driver plays the loaded level to its results.
     runner.AddCommand("autoplay", [&](const std::vector<scenario::Token>& t, std::string& error) {
         double limit = 900;
-        if (t.size() > 2 || (t.size() == 2 && (limit = std::atof(t[1].text.c_str())) <= 0)) {
+        if (t.size() > 2) {
             error = "usage: autoplay [max-seconds]";
+            return false;
+        }
+        if (t.size() == 2 && (!runner.Seconds(t[1], limit, error) || limit <= 0)) {
+            if (error.empty()) error = "autoplay: the time limit must be above 0 s";
             return false;
         }
         if (!pilot) pilot = AddAutopilot(session.engine());

@@ -12,6 +12,7 @@
 #include "app/player_controls.h"
 #include "app/run_timing.h"
 #include "app/script_run.h"
+#include "content/content_loader.h"
 #include "level/bus_setting.h"
 #include "level/drop_point.h"
 #include "level/parking.h"
@@ -63,7 +64,8 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         std::async(std::launch::async, [&sessionOptions] { return GameSession::LoadContentFor(sessionOptions); });
     sdl::SdlFrontend frontend;
     sdl::FrontendOptions fo;
-    fo.contentDir = options.contentDir.empty() ? BUS_SIM_CONTENT_DIR : options.contentDir;
+    // The one content folder of the run, as the session will read it.
+    fo.contentDir = sessionOptions.contentDir.empty() ? DefaultContentDir() : sessionOptions.contentDir;
     if (!frontend.Open(fo)) {
         noWindow = frontend.error();
         return -1;

@@ -90,6 +90,9 @@ ContentSet LoadContent(const std::string& dir) {
         set.levels.push_back(std::move(level));
     }
     CheckUnlockChain(set.levels);
+    // Read with the rest, so a fault names its file before any scene is built.
+    set.labels = LoadLabelTexts((fs::path(dir) / "texts.json").string(), "texts.json");
+    set.brakeAndCrash = LoadBrakeAndCrashMessages((fs::path(dir) / "brake_crash.json").string(), "brake_crash.json");
     return set;
 }
 

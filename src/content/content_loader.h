@@ -1,4 +1,5 @@
-// Loads and checks content/: buses.json and levels/NN_city.json. Any fault throws ContentError.
+// Loads and checks content/: buses.json, levels/NN_city.json, texts.json and brake_crash.json.
+// Any fault throws ContentError.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
-// Everything the game loads from content/: the bus models and the levels, in index order.
+// Everything the game loads from content/: the bus models, the levels in index order, the label
+// wording and the brake-and-crash messages, all from the one folder.
 #pragma once
 #include <array>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "content/bus_model.h"
 #include "content/level_data.h"
+#include "level/brake_crash_messages.h"
+#include "state/label_texts.h"
 
 namespace bus {
 
@@ -23,6 +26,10 @@ struct ContentSet {
     std::string dir;
     std::vector<BusModel> buses;   // kBusModelCount, by index
     std::vector<LevelData> levels;  // kLevelCount, by index
+    // texts.json and brake_crash.json; empty in a set made by hand (tests), whose scenes then
+    // read them from `dir` themselves.
+    LabelTexts labels;
+    BrakeAndCrashMessages brakeAndCrash;
 
     // "Level" and "SelectedBus" come from the store; an index out of range falls back to 0
     // rather than crash, so a damaged save still plays.

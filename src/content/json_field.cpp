@@ -1,7 +1,10 @@
 #include "content/json_field.h"
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <iterator>
 #include <sstream>
 #include <utility>
@@ -18,6 +21,47 @@ std::string Describe(const nlohmann::json& v) {
     if (v.is_object() || v.is_array()) return std::string(v.type_name());
     return std::string(v.type_name()) + " " + text;
 }
+
+// Where the parser is, as a field path ("levels[2].start.x"), so a number it cannot read names its field.
+class ParsePath {
+public:
+    bool Step(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using E = nlohmann::json::parse_event_t;
+        switch (event) {
+            case E::object_start: frames_.push_back({false, {}, 0}); break;
+            case E::array_start: frames_.push_back({true, {}, 0}); break;
+            case E::key:
+                if (!frames_.empty()) frames_.back().key = parsed.get<std::string>();
+                break;
+            case E::object_end:
+            case E::array_end:
+                if (!frames_.empty()) frames_.pop_back();
+                Advance();
+                break;
+            case E::value: Advance(); break;
+        }
+        return true;
+    }
+    std::string Text() const {
+        std::string path;
+        for (const Frame& f : frames_) {
+            if (f.array) path += "[" + std::to_string(f.index) + "]";
+            else if (!f.key.empty()) path += (path.empty() ? "" : ".") + f.key;
+        }
+        return path.empty() ? "(document)" : path;
+    }
+
+private:
+    struct Frame {
+        bool array;
+        std::string key;
+        std::size_t index;
+    };
+    void Advance() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    }
+    std::vector<Frame> frames_;
+};
 
 std::string Format(float v) {
     std::ostringstream out;
@@ -76,7 +120,8 @@ std::size_t JsonField::Size() const {
 float JsonField::Number() const {
     if (!value_->is_number()) WrongType("a number");
     const double v = value_->get<double>();
-    if (!std::isfinite(static_cast<float>(v))) Fail("number " + value_->dump() + " is too large");
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        Fail("number " + value_->dump() + " is too large");
     return static_cast<float>(v);
 }
 
@@ -94,6 +139,9 @@ float JsonField::PositiveNumber() const {
 
 int JsonField::Int() const {
     if (!value_->is_number_integer()) WrongType("a whole number");
+    // Above 2^63 the parser keeps an unsigned value, which would read as negative as a long long.
+    if (value_->is_number_unsigned() && value_->get<std::uint64_t>() > 2147483647ULL)
+        Fail("whole number " + value_->dump() + " is too large");
     const auto v = value_->get<long long>();
     if (v < -2147483647LL || v > 2147483647LL) Fail("whole number " + value_->dump() + " is too large");
     return static_cast<int>(v);
@@ -128,12 +176,26 @@ void JsonField::Fail(const std::string& problem) const {
 }
 
 nlohmann::json ReadJsonFile(const std::string& path, const std::string& label) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        throw ContentError(label, "(document)", path + " is not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(label, "(document)", "cannot open " + path);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        throw ContentError(label, "(document)", "cannot read " + path);
+    }
+    if (in.bad()) throw ContentError(label, "(document)", "cannot read " + path);
+    ParsePath where;
+    try {
+        return nlohmann::json::parse(text, [&where](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            return where.Step(event, parsed);
+        });
+    } catch (const nlohmann::json::out_of_range&) {
+        throw ContentError(label, where.Text(), "a number too large to read");
+    } catch (const nlohmann::json::exception& e) {
         throw ContentError(label, "(document)", std::string("invalid JSON: ") + e.what());
     }
 }

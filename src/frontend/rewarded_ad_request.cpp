@@ -20,8 +20,11 @@ bool RequestRewardedAd(const Component& requester) {
     if (show) {
         for (const auto& o : engine.objects()) {
             if (o->destroyed() || !o->activeInHierarchy()) continue;
-            for (const auto& c : o->components())
-                if (std::type_index(typeid(*c)) == facade->type && c->enabled()) return show->call(c.get(), Value{});
+            for (const auto& c : o->components()) {
+                const Component& component = *c;
+                if (std::type_index(typeid(component)) == facade->type && c->enabled())
+                    return show->call(c.get(), Value{});
+            }
         }
     }
     LogRequested(requester, kShowOperation);

@@ -12,6 +12,7 @@
 #include "level/fare_model.h"
 #include "level/pick_up_point.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/checked_number.h"
 #include "platform/core/engine.h"
 #include "platform/core/show.h"
 #include "platform/store/key_value_store.h"
@@ -80,7 +81,9 @@ Sequence BusSetting::DitanceCalculate() {
         }
         if (!Bus) continue;
         distance = Vec3::Distance(Bus->position(), dropPoint->position());
-        if (distanceText) distanceText->text = std::to_string(static_cast<long long>(distance) / kDistanceScale);
+        long long metres = 0;
+        if (!CheckedIntegral(static_cast<double>(distance), metres)) continue;  // no figure rather than a wrong one
+        if (distanceText) distanceText->text = std::to_string(metres / kDistanceScale);
     }
 }
 

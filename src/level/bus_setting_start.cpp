@@ -15,6 +15,7 @@
 #include "level/level_manager.h"
 #include "level/level_store.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/checked_number.h"
 #include "platform/core/engine.h"
 #include "platform/core/show.h"
 #include "platform/physics/rigidbody.h"
@@ -63,10 +64,14 @@ void BusSetting::OnSceneStart() {
         const int level = StoredLevelIndex();
         if (level < static_cast<int>(startPosition.size()) && startPosition[level]) {
             GameObject* start = startPosition[level];
-            start->SetPosition({store.ReadFloat(keys::kX), store.ReadFloat(keys::kY), store.ReadFloat(keys::kZ)});
-            // Only the heading is saved; the marker keeps its own pitch and roll.
-            const Vec3 own = start->eulerAngles();
-            start->SetEulerAngles({own.x, store.ReadFloat(keys::kYR), own.z});
+            Vec3 stored;
+            float heading = 0;
+            if (StoredStartPose(engine(), *start, stored, heading)) {
+                start->SetPosition(stored);
+                // Only the heading is saved; the marker keeps its own pitch and roll.
+                const Vec3 own = start->eulerAngles();
+                start->SetEulerAngles({own.x, heading, own.z});
+            }
         }
         StartSequence(&BusSetting::FarCalculate);
         StartSequence(&BusSetting::WaitInitialize);
@@ -181,8 +186,10 @@ void BusSetting::UpdateText() {
     SetText(moneyText, money);
     if (happyLevelSlider) happyLevelSlider->SetValue(static_cast<float>(happyLevel));
     if (enginePowerSlider) enginePowerSlider->SetValue(static_cast<float>(store.ReadInt(keys::kEnginePower)));
-    // totalFare only grows from 0; the cast truncates toward zero as the counter wants.
-    const long long shown = static_cast<long long>(store.ReadInt(keys::kDistance)) + static_cast<long long>(totalFare);
+    // totalFare only grows from 0; the conversion truncates toward zero as the counter wants.
+    long long fare = 0;
+    if (!CheckedIntegral(static_cast<double>(totalFare), fare)) fare = 0;
+    const long long shown = static_cast<long long>(store.ReadInt(keys::kDistance)) + fare;
     SetText(totalFareText, FiveDigits(shown));
     SetText(totalMoneyText, money);
     SetText(totalMoneyText1, money);

@@ -12,6 +12,7 @@
 #include "level/bus_setting_helper.h"
 #include "level/drop_point.h"
 #include "level/ik_child_pick.h"
+#include "level/minimap_orientation.h"
 #include "level/objective_line.h"
 #include "level/parking.h"
 #include "level/pick_up_point.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/world/minimap.h"
 #include "platform/world/path_follower.h"
 #include "rules/toot_plaza_trigger.h"
 #include "scenes/game_play/game_play_scene.h"
@@ -64,6 +66,7 @@ void RegisterComponentClasses() {
     Describe<IkChildPick>("IkChildPick");
     Describe<Parking>("Parking");
     Describe<ObjectiveLine>("ObjectiveLine");
+    Describe<MinimapOrientation>("MinimapOrientation");
     Describe<TootPlazaTrigger>("TootPlazaTrigger");
     Describe<BusSelection>("BusSelection");
     Describe<LanguageHelper>("LanguageHelper");
@@ -74,6 +77,7 @@ void RegisterComponentClasses() {
     Describe<LanguageButton>("LanguageButton");
     Describe<VehicleController>("VehicleController");
     Describe<PathFollower>("PathFollower");
+    Describe<Minimap>("Minimap");
     Describe<LevelGeometry>("LevelGeometry");
     Describe<ButtonBinding>("ButtonBinding");
     Describe<CloseOnClick>("CloseOnClick");

@@ -25,6 +25,7 @@ inline constexpr const char* kLanguage = "Language";
 inline constexpr const char* kSound = "Sound";
 inline constexpr const char* kQuality = "Quality";
 inline constexpr const char* kDriveMode = "DriveMode";
+inline constexpr const char* kMinimapNorthUp = "MinimapNorthUp";  // "Yes": north up; else heading up
 // Buses, tyres and paint.
 inline constexpr const char* kSelectedBus = "SelectedBus";
 // Hand-offs and bookkeeping.

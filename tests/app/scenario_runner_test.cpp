@@ -139,6 +139,45 @@ TEST_F(ScenarioRunnerTest, FailuresNameTheLineWhatWasExpectedAndWhatWasSeen) {
     }
 }
 
+// Numbers that would hang the run or take an integer path with no integer behind them.
+TEST_F(ScenarioRunnerTest, UnboundedOrNonFiniteNumbersAreRefusedWithTheirLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 1e12\n", "line 1: '1e12' is not a whole number"},
+        {"frames 99999999999\n", "line 1: '99999999999' is outside 0..216000"},
+        {"frames -1\n", "outside 0..216000"},
+        {"frames nan\n", "'nan' is not a whole number"},
+        {"\nadvance-real inf\n", "line 2: 'inf' is not a finite number"},
+        {"advance-real 1e9\n", "'1e9' seconds is outside 0..3600"},
+        {"advance-real nan\n", "'nan' is not a finite number"},
+        {"advance NaN\n", "'NaN' is not a finite number"},
+        {"advance 1e400\n", "'1e400' is not a finite number"},
+        {"steps inf\n", "'inf' is not a whole number"},
+        {"seed -5\n", "outside 0.."},
+        {"seed infinity\n", "is not a whole number"},
+        {"scene 1e300\n", "no scene '1e300'"},
+        {"scene 99999999999999999999\n", "no scene"},
+        {"call Board Add inf\n", "'inf' is not a finite number"},
+        {"call Board Add 99999999999999999999\n", "too large for a whole number"},
+        {"call Board Add 1e30\n", "does not fit"},
+        {"set Board.presses nan\n", "'nan' is not a finite number"},
+        {"set Board.gauge 1e300\n", "cannot write 1e+300 as gauge"},
+        {"set store.X 1e300\n", "cannot write 1e+300 as a stored value"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_EQ(Run(c.script, &out), 1) << c.script;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.script << "\n" << out;
+    }
+    EXPECT_EQ(board->presses, 0);
+    std::string out;
+    EXPECT_EQ(Run("advance-real 3600\nadvance-real 3600\nadvance-real 3600\nadvance-real 3600\nadvance-real 3600\nadvance-real 1\n", &out), 1);
+    EXPECT_NE(out.find(": the scenario has already run the clock for more than 14400 s"), std::string::npos) << out;
+}
+
 TEST_F(ScenarioRunnerTest, RealTimeRunsOnWhileGameTimeStandsStill) {
     std::string out;
     int rc = Run(R"(

@@ -14,13 +14,45 @@ std::atomic<long> gAllocations{0};
 std::vector<int>* volatile gSink = nullptr;
 }  // namespace
 
-void* operator new(std::size_t n) {
+// Every form is replaced, nothrow and aligned ones included, so each allocation is counted and
+// every pointer is freed by the allocator that made it (AddressSanitizer checks that pairing).
+namespace {
+void* Allocate(std::size_t n, std::size_t alignment) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    if (n == 0) n = 1;
+    void* p = nullptr;
+    if (alignment <= alignof(std::max_align_t)) return std::malloc(n);
+    return posix_memalign(&p, alignment, n) == 0 ? p : nullptr;
+}
+void* AllocateOrThrow(std::size_t n, std::size_t alignment) {
+    if (void* p = Allocate(n, alignment)) return p;
     throw std::bad_alloc();
 }
+constexpr std::size_t kPlain = alignof(std::max_align_t);
+std::size_t Of(std::align_val_t a) { return static_cast<std::size_t>(a); }
+}  // namespace
+
+void* operator new(std::size_t n) { return AllocateOrThrow(n, kPlain); }
+void* operator new[](std::size_t n) { return AllocateOrThrow(n, kPlain); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n, kPlain); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n, kPlain); }
+void* operator new(std::size_t n, std::align_val_t a) { return AllocateOrThrow(n, Of(a)); }
+void* operator new[](std::size_t n, std::align_val_t a) { return AllocateOrThrow(n, Of(a)); }
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept { return Allocate(n, Of(a)); }
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept { return Allocate(n, Of(a)); }
+
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace bus::test {
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/game_session.h"
 #include "content/content_loader.h"
 #include "content/ground_geometry.h"
 
@@ -204,6 +205,7 @@ struct CorruptCase {
     const char* raw = nullptr;                 // replaces the file's text
     bool remove = false;
     std::vector<std::string> expect;  // substrings of the message
+    bool directory = false;           // the file is replaced by a directory of its name
 };
 
 void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
@@ -214,7 +216,8 @@ protected:
         dir_ = fs::temp_directory_path() / ("bus_content_" + std::to_string(::getpid()) + "_" + GetParam().name);
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "levels");
-        fs::copy_file(fs::path(DefaultContentDir()) / "buses.json", dir_ / "buses.json");
+        for (const char* file : {"buses.json", "texts.json", "brake_crash.json"})
+            fs::copy_file(fs::path(DefaultContentDir()) / file, dir_ / file);
         for (const auto& e : fs::directory_iterator(fs::path(DefaultContentDir()) / "levels"))
             fs::copy_file(e.path(), dir_ / "levels" / e.path().filename());
     }
@@ -226,8 +229,9 @@ protected:
 TEST_P(ContentCorrupt, MessageNamesFileFieldAndProblem) {
     const CorruptCase& c = GetParam();
     const fs::path file = dir_ / c.file;
-    if (c.remove) {
+    if (c.remove || c.directory) {
         fs::remove(file);
+        if (c.directory) fs::create_directory(file);
     } else if (c.raw) {
         std::ofstream(file) << c.raw;
     } else {
@@ -290,9 +294,47 @@ const CorruptCase kCorruptCases[] = {
      nullptr, false, {"buses.json: buses[1].physics.gearRatios: has 5 ratios but selection.totalGear is 6"}},
     {"FirstPaintNotFree", "buses.json", [](nlohmann::json& j) { j["buses"][3]["paints"][0]["price"] = 100; }, nullptr,
      false, {"buses.json: buses[3].paints[0].price: the first of the paints is always owned"}},
+    {"NumberTooLargeToRead", "brake_crash.json", nullptr, R"({"messages": {"English": ["a", 1e400]}})", false,
+     {"brake_crash.json: messages.English[1]: a number too large to read"}},
+    {"NumberTooLargeInALevel", "levels/02_los_angeles.json", nullptr, R"({"index": 2, "start": {"x": -1e400}})", false,
+     {"levels/02_los_angeles.json: start.x: a number too large to read"}},
+    {"UnsignedBeyondInt", "buses.json", [](nlohmann::json& j) { j["buses"][2]["price"] = 18446744073709551615ULL; },
+     nullptr, false, {"buses.json: buses[2].price: whole number 18446744073709551615 is too large"}},
+    {"BusesIsADirectory", "buses.json", nullptr, nullptr, false, {"buses.json: (document):", "is not a file"}, true},
+    {"LabelsNotAnObject", "texts.json", nullptr, R"({"labels": 3})", false, {"texts.json: labels: expected an object"}},
+    {"LabelsMissing", "texts.json", nullptr, nullptr, true, {"texts.json: (document): cannot open"}},
+    {"BrakeAndCrashListMissing", "brake_crash.json", [](nlohmann::json& j) { j["messages"].erase("Hindi"); }, nullptr,
+     false, {"brake_crash.json: messages.Hindi: missing"}},
     {"FlagWrongType", "buses.json", [](nlohmann::json& j) { j["buses"][0]["selection"]["isAbs"] = "yes"; }, nullptr, false,
      {"buses.json: buses[0].selection.isAbs: expected true or false, got string \"yes\""}},
 };
+
+// A session on a content folder of its own reads every file from it, labels and messages included,
+// so an install moved away from where it was built plays from where it is.
+TEST(ContentFolder, EverythingComesFromTheFolderGiven) {
+    const fs::path dir = fs::temp_directory_path() / ("bus_moved_content_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(DefaultContentDir(), dir, fs::copy_options::recursive);
+    nlohmann::json texts = nlohmann::json::parse(std::ifstream(dir / "texts.json"));
+    texts["labels"]["hud.fuel"]["English"] = "Diesel";
+    std::ofstream(dir / "texts.json") << texts.dump(1);
+    nlohmann::json messages = nlohmann::json::parse(std::ifstream(dir / "brake_crash.json"));
+    messages["messages"]["English"][0] = "Moved along";
+    std::ofstream(dir / "brake_crash.json") << messages.dump(1);
+    {
+        SessionOptions options;
+        options.memoryStore = true;
+        options.contentDir = dir.string();
+        GameSession session(options);
+        EXPECT_EQ(session.content().dir, dir.string());
+        const LabelTexts::Wording* fuel = LabelTexts::Shared().Find("hud.fuel");
+        ASSERT_NE(fuel, nullptr);
+        EXPECT_EQ((*fuel)[IndexOf(LanguageId::English)], "Diesel");
+        EXPECT_EQ(session.content().brakeAndCrash.lists[IndexOf(LanguageId::English)][0], "Moved along");
+    }
+    LabelTexts::ResetShared();  // later tests read the shipped wording again
+    fs::remove_all(dir);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, ContentCorrupt, ::testing::ValuesIn(kCorruptCases),
                          [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });

@@ -116,7 +116,7 @@ protected:
     }
     void ParkAtDrop() {
         PlaceBus(kDrop, 90);
-        StepsUntil([this] { return DropPoint::isPark; });
+        StepsUntil([] { return DropPoint::isPark; });
     }
 
     int SeatsShown() const {

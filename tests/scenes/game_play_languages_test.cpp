@@ -234,6 +234,8 @@ public:
         fs::copy_file(fs::path(DefaultContentDir()) / "brake_crash.json", dir_ / "brake_crash.json");
         content_ = ShippedContent();
         content_.dir = dir_.string();
+        content_.labels = LabelTexts{};  // a hand-made set: the scene reads dir/texts.json itself
+        content_.brakeAndCrash = BrakeAndCrashMessages{};
     }
     ~OwnContent() { fs::remove_all(dir_); }
 

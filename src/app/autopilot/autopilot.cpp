@@ -55,9 +55,10 @@ void Autopilot::Reset() {
 void Autopilot::OnFrame() {
     BusSetting* bs = engine().FindFirstActive<BusSetting>();
     if (!bs) { level_ = nullptr; return; }
-    if (bs != level_) {
+    if (bs != level_ || engine().scenes().switchCount() != levelScene_) {
         Reset();
         level_ = bs;
+        levelScene_ = engine().scenes().switchCount();
         levelStart_ = engine().time().gameTime;
         // The stops of every level, looked up once: each frame only asks which one is shown.
         picks_.clear();

@@ -55,6 +55,7 @@ private:
     std::vector<DropPoint*> drops_;
     std::vector<Parking*> parkings_;
     const BusSetting* level_ = nullptr;  // the level controller the pilot was set up for
+    int levelScene_ = -1;                // the scene switch it came with
     const LevelData* route_ = nullptr;
     Phase phase_ = Phase::Waiting;
     double doorShownAt_ = -1;

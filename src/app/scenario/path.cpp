@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdlib>
+#include <utility>
 
+#include "platform/core/checked_number.h"
 #include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/button.h"
@@ -256,6 +258,8 @@ bool PathResolver::Write(const Place& place, const Value& v, std::string& error)
         error = std::string("cannot write ") + v.ToString() + " as " + what;
         return false;
     };
+    float f = 0;  // the value as a float, when it is a number a float can hold
+    const bool fitsFloat = v.isNumber() && CheckedFloating(v.number(), f);
     switch (place.kind) {
         case Place::Kind::Reference: error = "a reference path cannot be written"; return false;
         case Place::Kind::ListItem: error = "list items cannot be written"; return false;
@@ -263,14 +267,14 @@ bool PathResolver::Write(const Place& place, const Value& v, std::string& error)
             if (!place.field->set(place.component, v)) return mismatch(place.field->name.c_str());
             return true;
         case Place::Kind::TimeScale:
-            if (!v.isNumber()) return mismatch("a time scale");
+            if (!fitsFloat) return mismatch("a time scale");
             engine_.time().timeScale = v.number();
             return true;
         case Place::Kind::StoreKey:
             if (!engine_.store) { error = "no store"; return false; }
             if (v.type == Value::Type::String) engine_.store->WriteString(place.name, v.s);
-            else if (v.type == Value::Type::Float) engine_.store->WriteFloat(place.name, static_cast<float>(v.f));
-            else if (v.type == Value::Type::Int) engine_.store->WriteInt(place.name, static_cast<int>(v.i));
+            else if (v.type == Value::Type::Float && fitsFloat) engine_.store->WriteFloat(place.name, f);
+            else if (v.type == Value::Type::Int && std::in_range<int>(v.i)) engine_.store->WriteInt(place.name, static_cast<int>(v.i));
             else return mismatch("a stored value");
             return true;
         case Place::Kind::Property: break;
@@ -288,16 +292,16 @@ bool PathResolver::Write(const Place& place, const Value& v, std::string& error)
         return true;
     }
     if (p == "x" || p == "y" || p == "z") {
-        if (!v.isNumber()) return mismatch(p.c_str());
+        if (!fitsFloat) return mismatch(p.c_str());
         Vec3 pos = o->position();
-        (p == "x" ? pos.x : p == "y" ? pos.y : pos.z) = static_cast<float>(v.number());
+        (p == "x" ? pos.x : p == "y" ? pos.y : pos.z) = f;
         o->SetPosition(pos);
         return true;
     }
     if (p == "heading") {
-        if (!v.isNumber()) return mismatch(".heading");
+        if (!fitsFloat) return mismatch(".heading");
         Vec3 e = o->eulerAngles();
-        o->SetEulerAngles({e.x, static_cast<float>(v.number()), e.z});
+        o->SetEulerAngles({e.x, f, e.z});
         return true;
     }
     if (p == "text") {
@@ -308,14 +312,14 @@ bool PathResolver::Write(const Place& place, const Value& v, std::string& error)
     }
     if (p == "fill") {
         auto* img = o->GetComponent<Image>();
-        if (!img || !v.isNumber()) return mismatch(".fill");
-        img->SetFillAmount(static_cast<float>(v.number()));
+        if (!img || !fitsFloat) return mismatch(".fill");
+        img->SetFillAmount(f);
         return true;
     }
     if (p == "value") {
         auto* s = o->GetComponent<Slider>();
-        if (!s || !v.isNumber()) return mismatch(".value");
-        s->SetValue(static_cast<float>(v.number()));
+        if (!s || !fitsFloat) return mismatch(".value");
+        s->SetValue(f);
         return true;
     }
     if (p == "interactable") {
@@ -326,8 +330,8 @@ bool PathResolver::Write(const Place& place, const Value& v, std::string& error)
     }
     if (p == "opacity") {
         auto* ov = o->GetComponent<Overlay>();
-        if (!ov || !v.isNumber()) return mismatch(".opacity");
-        ov->SetOpacity(static_cast<float>(v.number()));
+        if (!ov || !fitsFloat) return mismatch(".opacity");
+        ov->SetOpacity(f);
         return true;
     }
     error = "property '" + p + "' cannot be written";

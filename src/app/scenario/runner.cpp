@@ -1,27 +1,33 @@
 #include "app/scenario/runner.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
 #include "app/scenario/bus_hold.h"
+#include "platform/core/checked_number.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
+#include "platform/store/key_value_store.h"
 #include "platform/ui/button.h"
 
 namespace bus::scenario {
 
 namespace {
+// A number as written; "inf", "nan" and values too large for a double parse as not finite.
 bool ParseNumber(const std::string& s, double& out, bool& isInteger) {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     if (*end != '\0') return false;
-    isInteger = s.find_first_of(".eE") == std::string::npos;
+    isInteger = s.find_first_of(".eEnN") == std::string::npos;  // "inf" and "nan" are not integers
     return true;
 }
+
+constexpr long kMaxFrames = static_cast<long>(Runner::kMaxScenarioSeconds / Runner::kFrame);
 
 std::string Join(const std::vector<Token>& t, std::size_t from) {
     std::string s;
@@ -53,14 +59,27 @@ int Runner::RunText(const std::string& text) {
     std::vector<Token> tokens;
     logMark_ = engine_.log().total();
     line_ = 0;
+    const double startReal = engine_.time().realTime;
     while (std::getline(in, lineText)) {
         ++line_;
         std::string error;
+        if (engine_.time().realTime - startReal > kMaxRunSeconds) {
+            ++failed_;
+            out_ << "line " << line_ << ": the scenario has already run the clock for more than "
+                 << static_cast<int>(kMaxRunSeconds) << " s\n";
+            break;
+        }
         if (!Tokenize(lineText, tokens, error) || (!tokens.empty() && !Execute(tokens, error))) {
             ++failed_;
             out_ << "line " << line_ << ": " << error << "\n";
             break;
         }
+    }
+    // A run whose progress never reached the save has not passed, whatever it checked.
+    engine_.FlushStore();
+    if (failed_ == 0 && engine_.store && engine_.store->unsavedProgress()) {
+        ++failed_;
+        out_ << "the progress was not saved: " << engine_.store->notice() << "\n";
     }
     out_ << passed_ << " passed, " << failed_ << " failed\n";
     return failed_ == 0 ? 0 : 1;
@@ -70,6 +89,34 @@ bool Runner::Number(const Token& token, double& out, std::string& error) const {
     bool integer = false;
     if (token.quoted || !ParseNumber(token.text, out, integer)) {
         error = "'" + token.text + "' is not a number";
+        return false;
+    }
+    float asFloat = 0;
+    if (!CheckedFloating(out, asFloat)) {
+        error = "'" + token.text + "' is not a finite number";
+        return false;
+    }
+    return true;
+}
+
+bool Runner::Whole(const Token& token, long long low, long long high, long long& out, std::string& error) const {
+    bool integer = false;
+    double d = 0;
+    if (token.quoted || !ParseNumber(token.text, d, integer) || !integer) {
+        error = "'" + token.text + "' is not a whole number";
+        return false;
+    }
+    if (!CheckedIntegral(d, out) || out < low || out > high) {
+        error = "'" + token.text + "' is outside " + std::to_string(low) + ".." + std::to_string(high);
+        return false;
+    }
+    return true;
+}
+
+bool Runner::Seconds(const Token& token, double& out, std::string& error) const {
+    if (!Number(token, out, error)) return false;
+    if (out < 0 || out > kMaxScenarioSeconds) {
+        error = "'" + token.text + "' seconds is outside 0.." + std::to_string(static_cast<int>(kMaxScenarioSeconds));
         return false;
     }
     return true;
@@ -84,7 +131,16 @@ bool Runner::ParseValue(const Token& token, Value& out, std::string& error) cons
     double d = 0;
     bool integer = false;
     if (ParseNumber(s, d, integer)) {
-        out = integer ? Value::Int(static_cast<long long>(d)) : Value::Float(d);
+        long long whole = 0;
+        if (integer && !CheckedIntegral(d, whole)) {
+            error = "'" + s + "' is too large for a whole number";
+            return false;
+        }
+        if (!std::isfinite(d)) {
+            error = "'" + s + "' is not a finite number";
+            return false;
+        }
+        out = integer ? Value::Int(whole) : Value::Float(d);
         return true;
     }
     Place place;
@@ -142,17 +198,21 @@ bool Runner::Execute(const std::vector<Token>& t, std::string& error) {
         ++passed_;
         return true;
     }
+    long long n = 0;
     if (cmd == "seed") {
-        if (!args(1, "seed N") || !Number(t[1], a, error)) return false;
-        engine_.random().Seed(static_cast<std::uint64_t>(a));
+        if (!args(1, "seed N") || !Whole(t[1], 0, std::numeric_limits<long long>::max(), n, error)) return false;
+        engine_.random().Seed(static_cast<std::uint64_t>(n));
         return true;
     }
     if (cmd == "scene") {
         if (!args(1, "scene \"Name\" | scene N")) return false;
         int index = -1;
         bool integer = false;
-        if (!t[1].quoted && ParseNumber(t[1].text, a, integer) && integer) index = static_cast<int>(a);
-        else index = engine_.scenes().IndexOf(t[1].text);
+        if (!t[1].quoted && ParseNumber(t[1].text, a, integer) && integer) {
+            if (!CheckedIntegral(a, index)) index = -1;
+        } else {
+            index = engine_.scenes().IndexOf(t[1].text);
+        }
         if (index < 0 || index >= engine_.scenes().sceneCount()) {
             error = "no scene '" + t[1].text + "'";
             return false;
@@ -164,12 +224,14 @@ bool Runner::Execute(const std::vector<Token>& t, std::string& error) {
         return true;
     }
     if (cmd == "frames") {
-        if (!args(1, "frames N") || !Number(t[1], a, error)) return false;
-        RunFrames(static_cast<long>(a));
+        if (!args(1, "frames N") || !Whole(t[1], 0, kMaxFrames, n, error)) return false;
+        RunFrames(static_cast<long>(n));
         return true;
     }
     if (cmd == "advance" || cmd == "steps") {
-        if (!args(1, cmd == "advance" ? "advance SECONDS" : "steps N") || !Number(t[1], a, error)) return false;
+        if (!args(1, cmd == "advance" ? "advance SECONDS" : "steps N")) return false;
+        if (cmd == "advance" ? !Seconds(t[1], a, error) : !Whole(t[1], 0, kMaxFrames * Time::maxStepsPerFrame, n, error))
+            return false;
         if (engine_.time().timeScale <= 0) {
             error = cmd + " while time stands still (time.scale is 0): use advance-real or frames";
             return false;
@@ -177,10 +239,9 @@ bool Runner::Execute(const std::vector<Token>& t, std::string& error) {
         const Time& time = engine_.time();
         const double startGame = time.gameTime;
         const auto startSteps = time.physicsStepCount;
-        const long maxFrames = static_cast<long>(kMaxScenarioSeconds / kFrame);
-        for (long f = 0; f < maxFrames; ++f) {
+        for (long f = 0; f < kMaxFrames; ++f) {
             bool done = cmd == "advance" ? time.gameTime + 1e-9 >= startGame + a
-                                         : time.physicsStepCount >= startSteps + static_cast<std::uint64_t>(a);
+                                         : time.physicsStepCount >= startSteps + static_cast<std::uint64_t>(n);
             if (done) return true;
             if (time.timeScale <= 0) { error = cmd + ": time came to a stand during the run"; return false; }
             engine_.Frame(kFrame);
@@ -189,7 +250,7 @@ bool Runner::Execute(const std::vector<Token>& t, std::string& error) {
         return false;
     }
     if (cmd == "advance-real") {
-        if (!args(1, "advance-real SECONDS") || !Number(t[1], a, error)) return false;
+        if (!args(1, "advance-real SECONDS") || !Seconds(t[1], a, error)) return false;
         const double end = engine_.time().realTime + a - 1e-9;
         while (engine_.time().realTime < end) engine_.Frame(kFrame);
         return true;

@@ -28,18 +28,23 @@ public:
     int RunFile(const std::string& path);
     int RunText(const std::string& text);
 
+    // A duration for a command that runs the clock: finite, 0..kMaxScenarioSeconds.
+    bool Seconds(const Token& token, double& out, std::string& error) const;
+
     int passed() const { return passed_; }
     int failed() const { return failed_; }
 
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr double kMaxScenarioSeconds = 3600;  // no command runs the clock longer
+    static constexpr double kMaxRunSeconds = 4 * 3600;   // nor a whole file, all its commands together
 
 private:
     bool Execute(const std::vector<Token>& t, std::string& error);
     bool ParseValue(const Token& token, Value& out, std::string& error) const;
     bool ExpectValue(const std::vector<Token>& t, std::string& error);
     GameObject* DrivenBus(std::string& error) const;
-    bool Number(const Token& token, double& out, std::string& error) const;
+    bool Number(const Token& token, double& out, std::string& error) const;  // finite, in float range
+    bool Whole(const Token& token, long long low, long long high, long long& out, std::string& error) const;
     void RunFrames(long frames);
 
     Engine& engine_;

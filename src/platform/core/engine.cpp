@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/store/key_value_store.h"
+
 namespace bus {
 
 namespace {
@@ -293,8 +295,18 @@ void Engine::Frame(double realDeltaSeconds) {
     destroyQueue_.clear();
     scenes_.EndOfFrame();
     CollectGarbage();
+    FlushStore();
+    system_.ReapLaunched();
     ++time_.frameCount;
     time_.inFrame = false;
+}
+
+void Engine::FlushStore() {
+    if (!store) return;
+    store->Flush();
+    if (store->noticeCount() == storeNoticesSeen_) return;
+    storeNoticesSeen_ = store->noticeCount();
+    if (!store->notice().empty()) log_.Write("Save: " + store->notice());
 }
 
 }  // namespace bus

@@ -100,9 +100,14 @@ public:
     //      each-physics-step handlers, then the world step with its trigger and collision events;
     //   3. each-frame handlers;
     //   4. timed sequences and timers whose wait has ended;
-    //   5. deferred destroys, then scene loads (a background load advances here).
+    //   5. deferred destroys, then scene loads (a background load advances here);
+    //   6. the frame's writes go to the save (FlushStore).
     // Rendering is the caller's, after Frame returns. A long frame is clamped to maxFrameDelta.
     void Frame(double realDeltaSeconds);
+
+    // Commits the writes made to the store since the last flush (also run when a scene is
+    // switched); a new notice of the store's is written to the log once.
+    void FlushStore();
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -165,6 +170,7 @@ private:
     double accumulator_ = 0;
     int buildDepth_ = 0;  // > 0 while a scene builder runs: handlers wait for its end
     bool listsDirty_ = false;
+    int storeNoticesSeen_ = 0;
 };
 
 }  // namespace bus

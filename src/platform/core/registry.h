@@ -8,8 +8,10 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
+#include "platform/core/checked_number.h"
 #include "platform/core/game_object.h"
 #include "platform/core/value.h"
 
@@ -95,14 +97,19 @@ bool FromValue(const Value& v, F& out) {
         if (!v.isNumber()) return false;
         out = v.number() != 0;
     } else if constexpr (std::is_enum_v<F>) {
-        if (!v.isNumber()) return false;
-        out = static_cast<F>(static_cast<long long>(v.number()));
+        std::underlying_type_t<F> raw{};
+        if (!v.isNumber() || !CheckedIntegral(v.number(), raw)) return false;
+        out = static_cast<F>(raw);
     } else if constexpr (std::is_integral_v<F>) {
         if (!v.isNumber()) return false;
-        out = static_cast<F>(v.number());
+        if (v.type == Value::Type::Int) {  // exact for every long long, unlike a trip through double
+            if (!std::in_range<F>(v.i)) return false;
+            out = static_cast<F>(v.i);
+            return true;
+        }
+        if (!CheckedIntegral(v.number(), out)) return false;
     } else if constexpr (std::is_floating_point_v<F>) {
-        if (!v.isNumber()) return false;
-        out = static_cast<F>(v.number());
+        if (!v.isNumber() || !CheckedFloating(v.number(), out)) return false;
     } else if constexpr (std::is_same_v<F, std::string>) {
         if (v.type != T::String) return false;
         out = v.s;

@@ -119,7 +119,9 @@ void SceneManager::DiscardStaged() {
 bool SceneManager::Switch(int index, BuildSteps* prebuilt) {
     engine_.DestroySceneObjects();
     engine_.CollectGarbage();
+    engine_.FlushStore();  // what the old scene wrote, its last handlers included
     active_ = index;
+    ++switches_;
     bool ok = true;
     if (prebuilt) {
         for (auto& o : engine_.staged_) {

@@ -34,6 +34,9 @@ public:
     std::shared_ptr<LoadHandle> LoadSceneAsync(const std::string& name);
 
     int activeIndex() const { return active_; }
+    // Scenes switched to so far: tells a new scene from the old one even where a new object
+    // happens to take the address of the old one's.
+    int switchCount() const { return switches_; }
     const std::string& activeName() const;
     bool loading() const { return pending_ >= 0 || async_ != nullptr; }
     const std::string& lastError() const { return lastError_; }
@@ -60,6 +63,7 @@ private:
     Engine& engine_;
     std::vector<Entry> scenes_;
     int active_ = -1;
+    int switches_ = 0;
     int pending_ = -1;
     std::unique_ptr<AsyncLoad> async_;
     std::string lastError_;

@@ -56,6 +56,8 @@ private:
 
 // co_await Seconds(t): resume at the first frame whose game time has reached now + t.
 struct Seconds {
+    // A constructor, not an aggregate: Seconds(t) from a float then builds with every compiler.
+    constexpr explicit Seconds(double s) noexcept : seconds(s) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const noexcept;
@@ -64,6 +66,7 @@ struct Seconds {
 
 // co_await RealSeconds(t): like Seconds, in real time, so it runs on while the time scale is 0.
 struct RealSeconds {
+    constexpr explicit RealSeconds(double s) noexcept : seconds(s) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const noexcept;

@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 extern char** environ;
 
 namespace bus {
@@ -39,9 +38,22 @@ bool SystemInfo::OpenUrl(const std::string& url) {
     int rc = posix_spawnp(&pid, "xdg-open", &actions, nullptr, const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);  // xdg-open hands over to the browser and returns at once
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // xdg-open may wait for a browser to start, or for ever: the frame never waits with it.
+    launched_.push_back(pid);
+    return true;
+}
+
+void SystemInfo::ReapLaunched() {
+    for (std::size_t i = 0; i < launched_.size();) {
+        int status = 0;
+        const pid_t rc = waitpid(launched_[i], &status, WNOHANG);
+        if (rc == 0) {
+            ++i;
+            continue;
+        }
+        launched_[i] = launched_.back();  // finished, or not ours to wait for any more
+        launched_.pop_back();
+    }
 }
 
 }  // namespace bus

@@ -15,8 +15,12 @@ public:
     const char* AppIdentifier() const { return kAppIdentifier; }
 
     // Opens an http(s) address in the user's browser, with no shell in between. Headless runs only
-    // record it. Returns false for anything that is not a plain web address.
+    // record it. Returns false for anything that is not a plain web address or when the opener
+    // cannot be started. Never waits for it: the opener is reaped by ReapLaunched.
     bool OpenUrl(const std::string& url);
+    // Collects openers that have finished, without waiting; the engine calls it every frame.
+    void ReapLaunched();
+    std::size_t runningLaunches() const { return launched_.size(); }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     bool launchBrowser = false;  // the window game turns this on
 
@@ -27,6 +31,7 @@ public:
 
 private:
     std::vector<std::string> openedUrls_;
+    std::vector<int> launched_;  // process ids of openers not yet reaped
     bool quitRequested_ = false;
 };
 

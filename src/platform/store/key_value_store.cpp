@@ -1,11 +1,14 @@
 // Reads never touch SQLite: the whole store is loaded into cache_ at open (a save holds a few
-// hundred keys). Every write updates cache_ and then commits that one key to the file before
-// returning, so whatever the game wrote survives a kill right after. A write that fails keeps
-// its value in cache_ (the run goes on with it), is marked unsaved and retried at the next write
-// that works; the notice says so meanwhile. Writing a key with the value it already has on disk
-// does nothing, since the game re-writes some keys (ownership flags, "Save") often.
+// hundred keys). A write updates cache_ at once, so reads see it, and joins pending_; Flush, at
+// the end of each frame, commits every pending key in one transaction, so a kill loses at most
+// the frame in flight and a frame of many writes costs one sync, not one each. A flush that fails
+// keeps the keys pending (the run goes on with their values) and is tried again, at growing gaps
+// of up to kMaxRetryGap flushes so a full disk is not hammered every frame; the player is told
+// once. Writing a key with the value it already has on disk does nothing, since the game re-writes
+// some keys (ownership flags, "Save") often.
 #include "platform/store/key_value_store.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +24,8 @@ namespace bus {
 namespace {
 
 const std::string kEmpty;
+constexpr int kMaxRetryGap = 64;
+constexpr std::size_t kPendingReserve = 256;
 
 std::string NotSavingNotice(const std::string& why) {
     return "Progress cannot be saved (" + why + "). You can play, but nothing will be kept.";
@@ -48,24 +53,26 @@ bool SameValue(const StoredValue& v, StoredValue::Type type, int intValue, float
 }  // namespace
 
 KeyValueStore::KeyValueStore(const std::string& dir)
-    : path_((std::filesystem::path(dir) / "save.db").string()) {
+    : path_((std::filesystem::path(dir) / "save.db").string()), fileBacked_(true) {
+    pending_.reserve(kPendingReserve);
     std::error_code ec;
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     if (ec) {
-        notice_ = NotSavingNotice("cannot create " + dir + ": " + ec.message());
+        SetNotice(NotSavingNotice("cannot create " + dir + ": " + ec.message()));
         return;
     }
     SaveFile::OpenResult result = file_.Open(path_, cache_);
+    std::string notice;
     if (result == SaveFile::OpenResult::Damaged) {
         cache_.clear();
         const std::string damage = file_.error();
         std::string moveError;
         const std::string aside = MoveDamagedSaveAside(path_, moveError);
         if (aside.empty()) {
-            notice_ = NotSavingNotice(damage + "; " + moveError);
+            SetNotice(NotSavingNotice(damage + "; " + moveError));
             return;
         }
-        notice_ =
+        notice =
             "Your saved progress was damaged and could not be loaded, so a new save was started. "
             "The old file was kept as " +
             aside + ".";
@@ -73,10 +80,20 @@ KeyValueStore::KeyValueStore(const std::string& dir)
     }
     if (result != SaveFile::OpenResult::Ok) {
         cache_.clear();
-        if (!notice_.empty()) notice_ += ' ';
-        notice_ += NotSavingNotice(file_.error());
+        const std::string why = file_.error();
+        // A save that cannot take writes (read-only folder, full disk) still holds the progress.
+        std::error_code fileEc;
+        if (std::filesystem::is_regular_file(path_, fileEc) &&
+            file_.Open(path_, cache_, SaveFile::Mode::ReadOnly) != SaveFile::OpenResult::Ok) {
+            cache_.clear();
+        }
+        if (!notice.empty()) notice += ' ';
+        notice += NotSavingNotice(why);
     }
+    if (!notice.empty()) SetNotice(std::move(notice));
 }
+
+KeyValueStore::~KeyValueStore() { Flush(); }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
     return std::make_unique<KeyValueStore>(MemoryOnly{});
@@ -123,11 +140,16 @@ const StoredValue* KeyValueStore::Find(const std::string& key, StoredValue::Type
     return it != cache_.end() && it->second.type == type ? &it->second : nullptr;
 }
 
+void KeyValueStore::SetNotice(std::string text) {
+    notice_ = std::move(text);
+    ++noticeCount_;
+}
+
 void KeyValueStore::Write(const std::string& key, StoredValue::Type type, int intValue, float floatValue,
                           const std::string* stringValue) {
     auto [it, inserted] = cache_.try_emplace(key);
     StoredValue& v = it->second;
-    if (!inserted && v.saved && SameValue(v, type, intValue, floatValue, stringValue)) return;
+    if (!inserted && !v.pending && SameValue(v, type, intValue, floatValue, stringValue)) return;
     v.type = type;
     v.intValue = intValue;
     v.floatValue = floatValue;
@@ -136,37 +158,44 @@ void KeyValueStore::Write(const std::string& key, StoredValue::Type type, int in
     } else {
         v.stringValue.clear();
     }
-    Save(v, key);
+    if (!file_.writable()) {
+        droppedWrites_ = fileBacked_;  // memory only: the notice already says so
+        return;
+    }
+    if (!v.pending) {
+        v.pending = true;
+        pending_.push_back(&*it);  // map nodes never move, so the pointer stays good
+    }
 }
 
-void KeyValueStore::Save(StoredValue& value, const std::string& key) {
-    if (!file_.IsOpen()) return;  // memory only: the notice already says so
-    const bool wasUnsaved = !value.saved;
-    if (!file_.Put(key, value)) {
-        value.saved = false;
-        if (!wasUnsaved) ++unsaved_;
-        if (notice_.empty()) {
-            notice_ = "Progress could not be saved (" + file_.error() + "). The game will keep trying.";
-            noticeIsWrite_ = true;
+void KeyValueStore::Flush() {
+    if (pending_.empty()) return;
+    if (failing_ && --retryIn_ > 0) return;
+    if (!Commit()) {
+        failing_ = true;
+        retryGap_ = std::min(retryGap_ * 2, kMaxRetryGap);
+        retryIn_ = retryGap_;
+        if (!toldFailing_) {
+            toldFailing_ = true;
+            SetNotice("Progress is not being saved (" + file_.error() +
+                      "). The game keeps playing with it and will keep trying.");
         }
         return;
     }
-    value.saved = true;
-    if (wasUnsaved) --unsaved_;
-    if (unsaved_ > 0) RetryUnsaved();
-    if (unsaved_ == 0 && noticeIsWrite_) {
-        notice_.clear();
-        noticeIsWrite_ = false;
+    for (StoreCache::value_type* entry : pending_) entry->second.pending = false;
+    pending_.clear();
+    if (failing_) {
+        failing_ = false;
+        retryGap_ = 1;
+        SetNotice("");
     }
 }
 
-void KeyValueStore::RetryUnsaved() {
-    for (auto& [key, value] : cache_) {
-        if (value.saved) continue;
-        if (!file_.Put(key, value)) return;
-        value.saved = true;
-        if (--unsaved_ == 0) return;
-    }
+bool KeyValueStore::Commit() {
+    if (!file_.Begin()) return false;
+    for (const StoreCache::value_type* entry : pending_)
+        if (!file_.Put(entry->first, entry->second)) return false;
+    return file_.Commit();
 }
 
 }  // namespace bus

@@ -15,8 +15,8 @@ struct StoredValue {
     int32_t intValue = 0;
     float floatValue = 0.0f;
     std::string stringValue;
-    // False while the latest write of this key has not reached the save file.
-    bool saved = true;
+    // True while the latest write of this key waits for a flush.
+    bool pending = false;
 };
 
 using StoreCache = std::unordered_map<std::string, StoredValue>;

@@ -7,6 +7,10 @@
 
 namespace bus {
 
+void Minimap::Describe(ClassBuilder<Minimap>& b) {
+    b.Field("zoom", &Minimap::zoom).Field("height", &Minimap::height).Field("rotateWithTarget", &Minimap::rotateWithTarget);
+}
+
 void Minimap::SetTarget(GameObject* target) {
     target_ = target;
     Follow();

@@ -6,6 +6,7 @@
 #pragma once
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/registry.h"
 
 namespace bus {
 
@@ -16,6 +17,8 @@ public:
     float zoom = 120.0f;          // metres from the centre to the map's edge
     float height = 200.0f;        // metres above the target the map's eye sits
     bool rotateWithTarget = true; // heading up; false keeps north (+z) up
+
+    static void Describe(ClassBuilder<Minimap>& b);
 
     GameObject* target() const { return target_; }
     void SetTarget(GameObject* target);

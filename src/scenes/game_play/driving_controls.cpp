@@ -20,7 +20,8 @@ namespace {
 Button* IconButton(UiKit& ui, GameObject* parent, const char* name, LabelId caption, UiRect rect, const Sprite* face) {
     Button* button = ui.MakeButton(parent, name, rect, Color{1, 1, 1, 1}, face);
     ui.order += 1;
-    ui.Label(&button->gameObject(), "Label", caption, {rect.x, rect.y + rect.h - 22, rect.w, 20}, 14);
+    // A little wider than the face: long words ("Einstellungen") still fit on one line.
+    ui.Label(&button->gameObject(), "Label", caption, {rect.x - 6, rect.y + rect.h - 22, rect.w + 12, 20}, 14);
     ui.order -= 1;
     return button;
 }
@@ -58,7 +59,8 @@ void LeftControls(GamePlayBuild& b, GameObject* controls) {
     // The brake meter: it rises while a hard brake is held.
     ui.Panel(controls, "BrakeTrack", {232, 410, 18, 178}, ui::kHudBox)->raycastTarget = false;
     s.breakeImage = ui.Bar(controls, "breakeImage", {232, 410, 18, 178}, 0, FillMethod::Vertical, Art("brakeMeter")->color);
-    ui.Label(controls, "Label Brake", LabelId{"hud.brake"}, {221, 390, 40, 18}, 13, TextAlign::Center, ui::kDimInk);
+    // Wider than the meter, so the word stays large enough to read in every language.
+    ui.Label(controls, "Label Brake", LabelId{"hud.brake"}, {200, 386, 82, 22}, 14, TextAlign::Center, ui::kDimInk);
 }
 
 void RightControls(GamePlayBuild& b, GameObject* controls) {

@@ -2,14 +2,17 @@
 // edge; the minimap, distance to the stop and fuel along the right; the message panels in the
 // middle; the station ring; and the loading overlay shown while a city part is swapped.
 #include "level/bus_setting.h"
+#include "level/minimap_orientation.h"
 #include "level/objective_line.h"
 #include "platform/core/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "scenes/game_play/game_play_build.h"
 #include "scenes/game_play/game_play_parts.h"
 #include "scenes/scene_art.h"
+#include "scenes/ui/button_binding.h"
 
 namespace bus {
 
@@ -54,9 +57,10 @@ void LeftColumn(GamePlayBuild& b) {
 
     r = LeftBox(4);
     GameObject* limit = &ui.Panel(b.screen, "SpeedLimitBox", r, ui::kHudBox)->gameObject();
-    ui.Label(limit, "Label Speed Limit", LabelId{"hud.speedLimit"}, UiKit::At(r, 8, 0, 120, kBoxH), 16, TextAlign::Left,
-             ui::kDimInk);
-    s.speedLimitText = ui.Label(limit, "speedLimitText", "--", UiKit::At(r, 128, 0, 84, kBoxH), 24, TextAlign::Right);
+    // One line in every language: the box is too low for two.
+    ui.Label(limit, "Label Speed Limit", LabelId{"hud.speedLimit"}, UiKit::At(r, 8, 5, 152, kBoxH - 10), 16,
+             TextAlign::Left, ui::kDimInk);
+    s.speedLimitText = ui.Label(limit, "speedLimitText", "--", UiKit::At(r, 162, 0, 50, kBoxH), 24, TextAlign::Right);
 
     r = LeftBox(5);
     GameObject* climate = &ui.Panel(b.screen, "TemperatureBox", r, ui::kHudBox)->gameObject();
@@ -78,16 +82,21 @@ void RightColumn(GamePlayBuild& b) {
     UiKit& ui = b.ui;
 
     s.Maps = ui.Group(b.screen, "Maps");
-    Image* frame = ui.Panel(s.Maps, "mapsCanvas", kMinimap, ui::kHudBox);
-    frame->sprite = Art("minimapFrame");
-    frame->raycastTarget = false;
+    // Clear: the renderer draws the map itself in this rect, under the UI, and a tinted box here
+    // would veil it.
+    Image* frame = ui.Panel(s.Maps, "mapsCanvas", kMinimap, Color{0, 0, 0, 0});
     s.mapsCanvas = &frame->gameObject();
+    // A click on the map turns it between heading up and north up.
+    auto* toggle = s.mapsCanvas->AddComponent<Button>();
+    toggle->rect = kMinimap;
+    toggle->order = ui.order;
+    BindButton(s.mapsCanvas, s.mapsCanvas->AddComponent<MinimapOrientation>(), "Switch");
 
     UiRect r{kMinimap.x, kMinimap.y + kMinimap.h + 6, kMinimap.w, 40};
     GameObject* toStop = &ui.Panel(b.screen, "DistanceToStopBox", r, ui::kHudBox)->gameObject();
-    ui.Label(toStop, "Label To Stop", LabelId{"hud.toStop"}, UiKit::At(r, 8, 0, 96, r.h), 16, TextAlign::Left,
+    ui.Label(toStop, "Label To Stop", LabelId{"hud.toStop"}, UiKit::At(r, 8, 0, 136, r.h), 16, TextAlign::Left,
              ui::kDimInk);
-    s.distanceText = ui.Label(toStop, "distanceText", "--", UiKit::At(r, 100, 0, 98, r.h), 22, TextAlign::Right);
+    s.distanceText = ui.Label(toStop, "distanceText", "--", UiKit::At(r, 146, 0, 52, r.h), 22, TextAlign::Right);
 
     r.y += 46;
     GameObject* fuel = &ui.Panel(b.screen, "FuelBox", r, ui::kHudBox)->gameObject();

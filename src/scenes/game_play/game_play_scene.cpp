@@ -32,6 +32,10 @@ namespace {
 // before the first label is made lets a faulty file fail the load with its own message instead
 // of when a label is first shown. The shipped file is read once for the whole run.
 void LoadLabelWording(const ContentSet& content) {
+    if (content.labels.size() > 0) {
+        LabelTexts::InstallShared(content.labels);
+        return;
+    }
     const std::string path = (content.dir.empty() ? DefaultContentDir() : content.dir) + "/texts.json";
     if (path == LabelTexts::DefaultPath())
         LabelTexts::Shared();

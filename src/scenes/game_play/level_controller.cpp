@@ -49,8 +49,12 @@ void BuildLevelController(GamePlayBuild& b) {
     s.engineOff = Art("engineWarningOff");
 
     // The eleven brake-and-crash lists come with the content; a faulty file fails the load.
-    const std::string dir = b.content.dir.empty() ? DefaultContentDir() : b.content.dir;
-    FillBrakeAndCrashLists(s, LoadBrakeAndCrashMessages(dir + "/brake_crash.json"));
+    if (b.content.brakeAndCrash.count() > 0) {
+        FillBrakeAndCrashLists(s, b.content.brakeAndCrash);
+    } else {
+        const std::string dir = b.content.dir.empty() ? DefaultContentDir() : b.content.dir;
+        FillBrakeAndCrashLists(s, LoadBrakeAndCrashMessages(dir + "/brake_crash.json"));
+    }
 
     for (const BusModel& model : b.content.buses) s.BusesPrice.push_back(model.price);
 }

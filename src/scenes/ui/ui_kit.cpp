@@ -107,7 +107,8 @@ Text* UiKit::Label(GameObject* parent, std::string name, LabelId id, UiRect rect
     // second line, spill out of it. The few pixels spare cover what the estimate misses.
     const float width = rect.w - 4;
     size = std::min(size, UnbrokenWordSize(id, width, size));
-    if (rect.h < 2.4f * size) size = std::min(size, OneLineSize(id, width, size));
+    // Two lines take about 2.7 times the size with the faces' ascent and descent.
+    if (rect.h < 2.8f * size) size = std::min(size, OneLineSize(id, width, size));
     // The English wording is the scene's own text: a stored language outside the eleven keeps it.
     Text* label = Label(parent, std::move(name), WordingOf(id)[IndexOf(LanguageId::English)], rect, size, align, color);
     label->gameObject().AddComponent<LanguageHelper>()->labelId = std::string(id.value);

@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_mixer.h"
+#include "sdl/audio/alsa_quiet.h"
 
 namespace bus::sdl {
 
@@ -19,6 +20,7 @@ void SoundSynth::SetSampleRate(int hz) { sampleRate_ = std::clamp(hz, 8000, 1920
 
 bool SoundSynth::Open() {
     Close();
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = std::string("cannot start audio: ") + SDL_GetError();
         return false;

@@ -37,9 +37,17 @@ struct CityPart {
     std::vector<CityArea> areas;
 };
 
+// A place the minimap marks with its own symbol.
+enum class MapIconKind { Fuel, Service, Tyre, Wash };
+struct MapIcon {
+    MapIconKind kind = MapIconKind::Fuel;
+    float x = 0, z = 0;
+};
+
 struct CityGeometry {
     std::vector<CityRoad> roads;
     std::vector<CityPart> parts;
+    std::vector<MapIcon> icons;
     float pavementWidth = 3;  // metres each side of a road
 };
 

@@ -14,7 +14,32 @@
 namespace bus::sdl {
 
 void MinimapRenderer::SetCity(const CityGeometry& city) {
-    CityMeshBuilder::BuildMap(city, mesh_, {132, 140, 152, 255}, {48, 56, 68, 255});
+    // Roads light on dark blocks: the way reads at a glance.
+    CityMeshBuilder::BuildMap(city, mesh_, {196, 204, 214, 255}, {40, 48, 60, 255});
+    icons_ = city.icons;
+}
+
+// Each station by colour and shape: fuel an orange square, service a violet diamond, tyres a
+// dark ring, the wash a cyan drop.
+void MinimapRenderer::DrawIcons(Painter& p) const {
+    const UiRect r = camera_.viewport();
+    for (const MapIcon& icon : icons_) {
+        const Point2 c = camera_.ToScreen(icon.x, icon.z);
+        if (c.x < r.x || c.y < r.y || c.x > r.x + r.w || c.y > r.y + r.h) continue;
+        p.Circle(c, 7.5f, {0, 0, 0, 150});
+        switch (icon.kind) {
+            case MapIconKind::Fuel: p.Rect(c.x - 5, c.y - 5, 10, 10, {250, 150, 40, 255}); break;
+            case MapIconKind::Service:
+                p.Triangle({c.x, c.y - 6}, {c.x + 6, c.y}, {c.x - 6, c.y}, {170, 120, 240, 255});
+                p.Triangle({c.x - 6, c.y}, {c.x + 6, c.y}, {c.x, c.y + 6}, {170, 120, 240, 255});
+                break;
+            case MapIconKind::Tyre:
+                p.Circle(c, 6, {230, 230, 230, 255});
+                p.Circle(c, 3, {30, 30, 30, 255});
+                break;
+            case MapIconKind::Wash: p.Circle(c, 5.5f, {80, 210, 240, 255}); break;
+        }
+    }
 }
 
 void MinimapRenderer::Draw(const Engine& engine, const FrameView& frame, Painter& p, const std::vector<char>* partShown) {
@@ -41,6 +66,7 @@ void MinimapRenderer::Draw(const Engine& engine, const FrameView& frame, Painter
     const SDL_Rect clip{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
     p.SetClip(&clip);
     mesh_.Draw(p, camera_, partShown);
+    DrawIcons(p);
 
     // The route line ahead, drawn bright from the point nearest the bus onwards.
     const LineRenderer* route = frame.route;

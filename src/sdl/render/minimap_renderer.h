@@ -1,5 +1,6 @@
-// The minimap in a corner: roads and blocks, the route line ahead, the next stop's marker and
-// the bus at the centre, north up or turning with the bus.
+// The minimap in a corner: light roads on dark blocks, the stations with their symbols, the
+// route line ahead, the next stop's marker and the bus at the centre, north up or turning with
+// the bus.
 #pragma once
 #include <vector>
 
@@ -29,7 +30,10 @@ public:
     const WorldCamera& camera() const { return camera_; }
 
 private:
+    void DrawIcons(Painter& p) const;
+
     WorldMesh mesh_;
+    std::vector<MapIcon> icons_;
     WorldCamera camera_;
     std::vector<LineRenderer*> lines_;
 };
