@@ -32,7 +32,7 @@ public:
     ~Collider() override;
 
     // The body this collider belongs to: the nearest enabled Rigidbody on its object or an ancestor
-    // (else null: a static body the world makes for it).
+    // (else null: it stands on one of the world's shared ground bodies).
     Rigidbody* attachedRigidbody() const;
     // Centre of the volume in the world (y: the object's height plus offset.y).
     Vec3 worldCenter() const;

@@ -1,5 +1,6 @@
 // One step, in order: game moves and changed body settings reach Box2D (frozen bodies are zeroed
-// and their pose kept), Box2D steps with no game code running, dynamic bodies write their pose back
+// and their pose kept; standing colliders whose objects moved or changed layer since the last step
+// are reshaped or refiltered, and only those), Box2D steps with no game code running, dynamic bodies write their pose back
 // to their objects (frozen ones are put back instead), then trigger and collision events run.
 // Sleeping is off: a static volume shown or moved over a sleeping body would never notice it.
 #include "platform/physics/physics_world.h"

@@ -3,11 +3,11 @@
 // A collider goes on the body of the nearest enabled Rigidbody on its object or an ancestor, else
 // on one of a few shared static ground bodies at the origin, as a fixture in world coordinates: a
 // city of a thousand volumes is then a few bodies to Box2D, and one that stands still costs no
-// work per step (its object tells the world when it moves, see ObjectChanged). Components of one object are enabled in list order
-// and parents before children, so a collider may be enabled before its Rigidbody: it starts on a
-// body of its own and moves over when the Rigidbody comes (a body made in this frame has no
-// contacts yet, so the move costs no events). Destroying a fixture or body ends its contacts at
-// once; TriggerDispatch queues the leaves.
+// work per step (its object tells the world when it moves, see ObjectChanged). Components of one
+// object are enabled in list order and parents before children, so a collider may be enabled
+// before its Rigidbody: it starts on a ground body and moves over when the Rigidbody comes (a body
+// made in this frame has no contacts yet, so the move costs no events). Destroying a fixture or
+// body ends its contacts at once; TriggerDispatch queues the leaves.
 #include <algorithm>
 
 #include "platform/physics/collider.h"
