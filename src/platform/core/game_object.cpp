@@ -114,6 +114,21 @@ void GameObject::SetPosition(Vec3 world) {
     SetLocalPosition(rot.Inverse() * (world - pos));
 }
 
+void GameObject::SetPose(Vec3 world, Quat worldRotation) {
+    if (parent_) {
+        SetPosition(world);
+        SetRotation(worldRotation);
+        return;
+    }
+    localPosition_ = world;
+    localRotation_ = worldRotation;
+    PoseChanged();
+    // A root's world pose is its local one: cache it now rather than on the next read.
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldValid_ = true;
+}
+
 void GameObject::SetRotation(Quat world) {
     SetLocalRotation(parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world.Normalized());
 }

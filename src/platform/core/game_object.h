@@ -66,6 +66,9 @@ public:
     }
     void SetPosition(Vec3 world);
     void SetRotation(Quat world);
+    // Both at once (the physics writes each moving body back so): one change, not two. The
+    // rotation must be a unit one already.
+    void SetPose(Vec3 world, Quat worldRotation);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
     float heading() const { return eulerAngles().y; }

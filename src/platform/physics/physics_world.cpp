@@ -177,15 +177,16 @@ void PhysicsWorld::SyncAfterStep() {
         float heading = planar::HeadingFromAngle(body->GetAngle());
         Vec3 now = o.position();
         if (p.x == now.x && p.y == now.z && heading == rb->pose_.heading) continue;  // at rest
-        o.SetPosition({p.x, now.y, p.y});
-        Quat r = o.rotation();
-        if (r.x == 0 && r.z == 0 && !o.parent()) {
+        const Quat r = o.rotation();
+        Quat turned;
+        if (r.x == 0 && r.z == 0) {
             // Upright (a car): the heading is the whole rotation, no Euler round trip needed.
-            o.SetLocalRotation(planar::HeadingRotation(body->GetTransform().q));
+            turned = planar::HeadingRotation(body->GetTransform().q);
         } else {
-            Vec3 e = r.EulerAngles();  // keep roll and pitch: the vehicle layer owns them
-            o.SetRotation(Quat::Euler(e.x, heading, e.z));
+            const Vec3 e = r.EulerAngles();  // keep roll and pitch: the vehicle layer owns them
+            turned = Quat::Euler(e.x, heading, e.z).Normalized();
         }
+        o.SetPose({p.x, now.y, p.y}, turned);
         rb->pose_.Take(o, heading);
     }
 }
