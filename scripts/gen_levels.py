@@ -25,6 +25,7 @@ from gen_levels_geometry import (add, bbox, bbox_overlap, box_corners, dir_of, h
                                  length, point_line_dist, point_seg_dist, poly_line_dist,
                                  poly_poly_dist, right_of, rotate, seg_intersection, sub, unit)
 from gen_levels_path import Path  # noqa: E402
+from gen_levels_sky import WEATHER_PRESETS, sky_for, storm_zones  # noqa: E402
 
 # One distance unit is added per (km/h / 52) every 2 s, so a unit is 104 km/h * 1 s of driving.
 METRES_PER_UNIT = 104.0 / 3.6
@@ -33,7 +34,6 @@ SIDEWALK = 3.5          # clear strip between a road edge and a building or park
 STOP_SIZE = (3.5, 20.0)  # across, along: room for the 18 m articulated bus
 STATION_SIZE = (4.0, 20.0)
 KERB_INSET = 2.0         # stop centre this far in from the road edge
-WEATHER_PRESETS = 4      # 0 clear, 1 cloudy, 2 rain, 3 fog
 
 
 def r2(v):
@@ -403,7 +403,7 @@ class LevelBuilder:
                        "firstGroup": 0, "group": g}
                       for f, g in ((0.33, 1), (0.64, 2)) if g < len(groups)]
         weather = []
-        for f, idx in cy["weather"]:
+        for f, idx in cy["weather"] + storm_zones(cy):
             x, z, h = self.path.pose(L * f)
             weather.append({"trigger": box(x, z, h, 140.0, 260.0), "weatherIndex": idx})
 
@@ -442,6 +442,7 @@ class LevelBuilder:
             "trafficActivators": activators,
             "weatherZones": weather,
             "rescueColliders": self.rescue,
+            "sky": sky_for(cy),
         }
         self.check(level, buildings)
         return level

@@ -63,7 +63,7 @@ int RunWithoutDisplay(const AppOptions& options, const std::string& noWindow) {
     }
     std::printf("bus-sim: no window (%s); the built-in driver plays headless %s\n", noWindow.c_str(), where.c_str());
     GameSession session(s);
-    if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
+    session.TellNewNotice();
     if (!options.script.empty()) return RunScenarioFile(session, options.script);
     AppOptions pilot = options;
     pilot.autoplay = true;
@@ -92,7 +92,7 @@ int RunApp(int argc, char** argv) {
             return RunWithoutDisplay(options, noWindow);
         }
         GameSession session(SessionFor(options));
-        if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
+        session.TellNewNotice();
         if (!options.script.empty()) return RunScenarioFile(session, options.script);
         if (options.autoplay) return RunAutoplay(session, options);
         return RunFrames(session, options, options.frames >= 0 ? options.frames : 600, timing);

@@ -45,7 +45,9 @@ int RunAutoplay(GameSession& session, const AppOptions& options) {
     Autopilot* pilot = AddAutopilot(engine);
     int played = 0;
     for (; played < options.levels; ++played) {
-        if (!PlayOneLevel(engine, *pilot, kLevelSeconds)) {
+        const bool completed = PlayOneLevel(engine, *pilot, kLevelSeconds);
+        session.TellNewNotice();
+        if (!completed) {
             std::printf("autoplay: level not completed within %d s of game time\n", static_cast<int>(kLevelSeconds));
             break;
         }

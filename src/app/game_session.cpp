@@ -36,6 +36,12 @@ GameSession::~GameSession() {
 
 bool GameSession::Start(int index) { return engine_.scenes().LoadNow(index); }
 
+void GameSession::TellNewNotice() {
+    if (store_->noticeCount() == noticesTold_) return;
+    noticesTold_ = store_->noticeCount();
+    if (!store_->notice().empty()) std::printf("bus-sim: %s\n", store_->notice().c_str());
+}
+
 bool GameSession::SaveProgress() {
     engine_.FlushStore();
     if (!store_->unsavedProgress()) return true;

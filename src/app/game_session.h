@@ -39,11 +39,16 @@ public:
     // run's progress did not reach it: a run that lost progress must not report success.
     bool SaveProgress();
 
+    // Prints the store's notice when it is one not yet printed (a damaged save replaced, progress
+    // not being saved), so the player hears of each once.
+    void TellNewNotice();
+
 private:
     Engine engine_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<PhysicsWorld> physics_;
     ContentSet content_;
+    int noticesTold_ = 0;
 };
 
 }  // namespace bus

@@ -1,5 +1,9 @@
 #include "app/player_controls.h"
 
+#include <algorithm>
+
+#include "controls/touch_pedals.h"
+
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
@@ -23,8 +27,9 @@ Button* PlayerControls::ButtonFor(const char* operation, ButtonBinding::Event ev
     return nullptr;
 }
 
-void PlayerControls::Press(const char* operation) {
-    if (Button* button = ButtonFor(operation, ButtonBinding::Event::Click, true)) button->Click();
+bool PlayerControls::Press(const char* operation) {
+    Button* button = ButtonFor(operation, ButtonBinding::Event::Click, true);
+    return button && button->Click();
 }
 
 void PlayerControls::Apply(const sdl::DriverInput& in) {
@@ -34,11 +39,13 @@ void PlayerControls::Apply(const sdl::DriverInput& in) {
     if (!bs) return;
     if (VehicleController* vc = bs->controllerV3) {
         if (driveBus && !vc->externalController) {
-            vc->throttleInput = in.throttle;
-            vc->brakeInput = in.brake;
-            vc->steerInput = in.steer;
-            // The handbrake rule of the level writes this each step when it is engaged.
-            if (in.handbrake) vc->handbrakeInput = 1;
+            // The on-screen pedals and arrows of the touch scheme add to the keys and pads.
+            const TouchPedals* touch = engine_.FindFirstActive<TouchPedals>();
+            const float touchSteer = touch ? touch->steer() : 0.0f;
+            vc->throttleInput = std::max(in.throttle, touch ? touch->throttle() : 0.0f);
+            vc->brakeInput = std::max(in.brake, touch ? touch->brake() : 0.0f);
+            vc->steerInput = touchSteer != 0 ? touchSteer : in.steer;
+            // The handbrake is the cab's toggle (its rule writes the input each step).
         }
         if (in.highBeam) vc->highBeam = !vc->highBeam;
         using Ind = Indicator;
@@ -56,30 +63,46 @@ void PlayerControls::Apply(const sdl::DriverInput& in) {
     if (in.wiper) Press("WiperOnOff");
     if (in.handbrakeToggle) Press("HandBrake");
     if (in.cruise) Press("CriuseControl");
-    if (in.gearDrive) Press("GearD");
-    if (in.gearReverse) Press("GearR");
+    // The automatic gearbox's drive and reverse buttons, or the manual shifter's up and down.
+    if (in.gearDrive && !Press("GearD")) Press("GearUp");
+    if (in.gearReverse && !Press("GearR")) Press("GearDown");
+    if (in.engineStart) Press("StartEngineClick");
     // The pause button while driving, the garage's resume while paused; the results have neither.
     if (in.pause) Press(engine_.time().timeScale > 0 ? "Pause" : "Resume");
     if (in.cameraNext)
         if (auto* cam = engine_.FindFirstActive<VehicleCamera>()) cam->ChangeView();
 }
 
+PlayerControls::Hold* PlayerControls::HoldOf(std::int64_t pointer) {
+    for (Hold& h : held_)
+        if (h.pointer == pointer) return &h;
+    return nullptr;
+}
+
 void PlayerControls::ApplyClicks(const std::vector<sdl::CanvasClick>& clicks) {
     for (const sdl::CanvasClick& c : clicks) {
         switch (c.phase) {
-            case sdl::CanvasClick::Phase::Press:
-                held_ = UiHitTest::ButtonAt(engine_, c.x, c.y);
-                if (held_) held_->PointerDown();
+            case sdl::CanvasClick::Phase::Press: {
+                Hold* h = HoldOf(c.pointer);
+                if (!h) h = HoldOf(-1);  // a free place; with every finger in use the press is dropped
+                if (!h) break;
+                if (h->button) h->button->PointerUp();  // a press without its release: end that hold
+                h->pointer = c.pointer;
+                h->button = UiHitTest::ButtonAt(engine_, c.x, c.y);
+                if (h->button) h->button->PointerDown();
                 break;
+            }
             case sdl::CanvasClick::Phase::Move: break;
             case sdl::CanvasClick::Phase::Release: {
+                Hold* h = HoldOf(c.pointer);
+                if (!h) break;
                 Button* under = UiHitTest::ButtonAt(engine_, c.x, c.y);
-                if (held_) {
-                    held_->PointerUp();
+                if (h->button) {
+                    h->button->PointerUp();
                     // A click is a press and a release on the same button.
-                    if (under == held_) held_->Click();
+                    if (under == h->button) h->button->Click();
                 }
-                held_ = nullptr;
+                *h = Hold{};
                 break;
             }
         }

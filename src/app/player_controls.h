@@ -3,6 +3,8 @@
 // for, so a key does exactly what its button does: nothing while the button is hidden or cannot
 // be pressed.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "scenes/ui/button_binding.h"
@@ -26,10 +28,18 @@ private:
     // The button wired to the level controller's operation for this event; with mustReact, only
     // one that is shown and interactable. Null when there is none.
     Button* ButtonFor(const char* operation, ButtonBinding::Event event, bool mustReact);
-    void Press(const char* operation);  // clicks that operation's button when it can react
+    bool Press(const char* operation);  // clicks that operation's button when it can react
+
+    // The button each pointer (the mouse, each finger) went down on, so a thumb on a pedal and
+    // another on an arrow are held at once. A fixed few: a steady frame allocates nothing.
+    struct Hold {
+        std::int64_t pointer = -1;
+        Button* button = nullptr;
+    };
+    Hold* HoldOf(std::int64_t pointer);
 
     Engine& engine_;
-    Button* held_ = nullptr;  // the button under the pointer since it went down
+    std::array<Hold, 10> held_{};
     std::vector<ButtonBinding*> bindings_;  // reused by ButtonFor
 };
 

@@ -1,7 +1,9 @@
 #include "app/window_game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <future>
+#include <string>
 #include <vector>
 
 #include "app/app_options.h"
@@ -13,16 +15,20 @@
 #include "app/run_timing.h"
 #include "app/script_run.h"
 #include "content/content_loader.h"
+#include "controls/dashboard_display.h"
 #include "level/bus_setting.h"
 #include "level/drop_point.h"
 #include "level/parking.h"
 #include "level/pick_up_point.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/minimap.h"
 #include "platform/world/vehicle_camera.h"
 #include "scenes/level_geometry.h"
+#include "sdl/render/bus_wheels.h"
+#include "sdl/render/sky_view.h"
 #include "sdl/sdl_frontend.h"
 
 namespace bus {
@@ -36,6 +42,8 @@ sdl::FrameView ViewOf(Engine& engine) {
     v.drawWorld = bs != nullptr;
     if (!bs) return v;
     v.cameraTarget = bs->Bus;
+    sdl::ReadDrivenBusLook(bs->Bus, v);  // the paint and tyres chosen in the garage
+    sdl::SkyToFrame(engine, v);
     if (auto* cam = engine.FindFirstActive<VehicleCamera>()) v.view = sdl::WorldViewFor(cam->view());
     v.doorOpen = BusSetting::isdoorOpen;
     v.showMinimap = bs->Maps ? bs->Maps->activeInHierarchy() : true;
@@ -52,6 +60,15 @@ sdl::FrameView ViewOf(Engine& engine) {
         v.marker = c ? c->worldCenter() : next->gameObject().position();
     }
     return v;
+}
+
+// What the flat dashboard showed in the picture, for the tests that read it: "dashboard: 31 KMH".
+void PrintDashboard(Engine& engine) {
+    const DashboardDisplay* display = engine.FindFirstActive<DashboardDisplay>();
+    if (!display || !display->KMHLabel) return;
+    std::string shown = display->KMHLabel->text;
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    std::printf("dashboard: %s\n", shown.c_str());
 }
 
 }  // namespace
@@ -71,7 +88,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         return -1;
     }
     GameSession session(sessionOptions, content.get());
-    if (!session.store().notice().empty()) std::printf("%s\n", session.store().notice().c_str());
+    session.TellNewNotice();
     Engine& engine = session.engine();
     const LevelData* shownCity = nullptr;
     auto showCity = [&] {
@@ -117,11 +134,13 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         controls.ApplyClicks(clicks);
         controls.Apply(input);
         engine.Frame(dt);
+        session.TellNewNotice();
 
         showCity();
         if (BusSetting* bs = engine.FindFirstActive<BusSetting>(); bs && bs->controllerV3) {
             const VehicleController& vc = *bs->controllerV3;
             frontend.SetEngineSound(vc.engineRunning, vc.rpm, vc.throttleInput);
+            frontend.input().SetSensitivity(vc.counterSteer);
         } else {
             frontend.SetEngineSound(false, 0, 0);
         }
@@ -131,6 +150,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
             bool ok = frontend.SaveScreenshot(options.screenshot);
             if (!ok) std::fprintf(stderr, "bus-sim: screenshot failed: %s\n", frontend.lastError().c_str());
             else std::printf("saved %s after %.1f s\n", options.screenshot.c_str(), played);
+            if (ok) PrintDashboard(engine);
             return ok ? 0 : 1;
         }
         dt = frontend.Present();

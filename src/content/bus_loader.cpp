@@ -35,10 +35,34 @@ CustomStyle ParseStyle(const JsonField& f) {
     return s;
 }
 
-std::vector<CustomStyle> ParseStyles(const JsonField& f, const char* what) {
+bool IsHexColour(const std::string& c) {
+    return c.size() == 7 && c[0] == '#' &&
+           std::all_of(c.begin() + 1, c.end(), [](unsigned char ch) { return std::isxdigit(ch); });
+}
+
+CustomStyle ParseTyre(const JsonField& f) {
+    CustomStyle s = ParseStyle(f);
+    if (f.Has("rim")) {
+        s.rim = f["rim"].String();
+        if (!IsHexColour(s.rim)) f["rim"].Fail("expected a colour \"#rrggbb\", got \"" + s.rim + "\"");
+    }
+    if (f.Has("rimSize")) s.rimSize = f["rimSize"].NumberIn(0.2f, 0.9f);
+    if (f.Has("tread")) s.tread = f["tread"].Bool();
+    return s;
+}
+
+BusLook ParseLook(const JsonField& f) {
+    BusLook l;
+    l.height = f["height"].NumberIn(2, 5);
+    l.decks = f["decks"].IntIn(1, 2);
+    l.doors = f["doors"].IntIn(1, 4);
+    return l;
+}
+
+std::vector<CustomStyle> ParseStyles(const JsonField& f, const char* what, CustomStyle (*parse)(const JsonField&)) {
     const std::size_t n = f.Size();
     if (n == 0 || n > kMaxStyles) f.Fail(std::string("expected 1 to 10 ") + what + ", found " + std::to_string(n));
-    std::vector<CustomStyle> out = f.Each(ParseStyle);
+    std::vector<CustomStyle> out = f.Each(parse);
     if (out[0].price != 0) f[0]["price"].Fail(std::string("the first of the ") + what + " is always owned, so it must be free");
     return out;
 }
@@ -142,8 +166,9 @@ BusModel ParseBus(const JsonField& f, std::size_t position) {
     b.selection = ParseSelection(f["selection"]);
     b.drivable = ParseDrivable(f["drivable"], b.selection);
     b.physics = ParsePhysics(f["physics"], b.selection);
-    b.paints = ParseStyles(f["paints"], "paints");
-    b.tyres = ParseStyles(f["tyres"], "tyres");
+    if (f.Has("look")) b.look = ParseLook(f["look"]);
+    b.paints = ParseStyles(f["paints"], "paints", ParseStyle);
+    b.tyres = ParseStyles(f["tyres"], "tyres", ParseTyre);
     return b;
 }
 

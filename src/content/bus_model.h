@@ -60,6 +60,17 @@ struct CustomStyle {
     std::string name;
     std::string colour;  // "#rrggbb", what the renderer shows for it
     int price = 0;
+    // Tyre styles only: the wheel's look.
+    std::string rim = "#8a8f96";  // "#rrggbb"
+    float rimSize = 0.5f;         // rim radius over wheel radius
+    bool tread = false;           // block tread marks
+};
+
+// How the body looks, beyond its length and width.
+struct BusLook {
+    float height = 3.1f;  // m
+    int decks = 1;
+    int doors = 2;        // on the right side
 };
 
 struct BusModel {
@@ -69,6 +80,7 @@ struct BusModel {
     BusSelectionFigures selection;
     DrivableBusData drivable;
     BusPhysics physics;
+    BusLook look;
     std::vector<CustomStyle> paints;
     std::vector<CustomStyle> tyres;
 

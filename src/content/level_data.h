@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "content/ground_geometry.h"
+#include "platform/sky/weather_preset.h"
 
 namespace bus {
 
 // One distance unit is added per (km/h / 52) every 2 s of driving: 104 km/h for one second.
 inline constexpr float kMetresPerDistanceUnit = 104.0f / 3.6f;
-// Weather presets of the sky system that weather zones may name: 0 clear, 1 cloudy, 2 rain, 3 fog.
-inline constexpr int kWeatherPresetCount = 4;
+// Weather presets of the sky system that weather zones may name: 0 clear, 1 cloudy, 2 rain, 3 fog,
+// 4 storm.
+inline constexpr int kWeatherPresetCount = static_cast<int>(kWeatherPresets.size());
 
 struct Pose {
     float x = 0;
@@ -102,6 +104,14 @@ struct WeatherZone {
     int weatherIndex = 0;
 };
 
+// The city's day and climate: how the sky system runs in this level.
+struct LevelSky {
+    float dayMinutes = 24;          // game minutes for a whole day
+    float startHour = 9;            // 0 .. 24
+    float meanTemperature = 20;     // degrees C
+    std::vector<int> randomWeather{0};  // presets the level may start in, picked at random
+};
+
 struct LevelData {
     int index = 0;
     std::string fileName;  // "03_denver.json"
@@ -130,6 +140,7 @@ struct LevelData {
     std::vector<TrafficActivator> trafficActivators;
     std::vector<WeatherZone> weatherZones;
     std::vector<GroundBox> rescueColliders;  // solid, off the road
+    LevelSky sky;
 
     const CityPart* FindCityPart(const std::string& partName) const;
     // Metres from the start pose through every route point in order.

@@ -6,6 +6,7 @@
 
 #include "content/content_loader.h"
 #include "content/json_field.h"
+#include "content/level_sky.h"
 #include "content/level_validator.h"
 
 namespace bus {
@@ -141,6 +142,7 @@ LevelData ParseLevel(const JsonField& root, const std::string& fileName) {
         return WeatherZone{ParseBox(f["trigger"]), f["weatherIndex"].IntIn(0, kWeatherPresetCount - 1)};
     });
     lv.rescueColliders = root["rescueColliders"].Each(ParseBox);
+    if (root.Has("sky")) lv.sky = ParseLevelSky(root["sky"]);
     return lv;
 }
 

@@ -18,15 +18,16 @@ void DrivingControlsFields::Describe(ClassBuilder<BusSetting>& b) {
         FIELD(soundOffButton) FIELD(highQualityButton) FIELD(lowQualityButton)
         FIELD(sensivitySlider) FIELD(tilt) FIELD(steering) FIELD(buttons) FIELD(CriuseButton)
         FIELD(criuseControlText) FIELD(criuseImage) FIELD(criuseOnSprite) FIELD(criuseOffSprite)
-        FIELD(mapsCanvas) FIELD(mainDashboard);
+        FIELD(mapsCanvas) FIELD(mainDashboard) FIELD(engineStartButton);
     b
         STATIC(brake) STATIC(isCriuseControl) STATIC(busMaxSpeedOrignal) STATIC(criuseSpeed);
     b
-        OP(HandBrake) OP(CiuseOff) OP(CriuseControl) OP(GearD) OP(GearR) OP(AutoGear) OP(ManualGear)
+        OP(HandBrake) OP(CiuseOff) OP(CriuseControl) OP(GearD) OP(GearR) OP(GearUp) OP(GearDown) OP(AutoGear) OP(ManualGear)
         OP(ActiveGearButtonSprite) OP(ControlsOn) OP(SettingOK) OP(SensivitySet) OP(ChangeSensivity)
         OP(Tilt) OP(Button) OP(Steering) OP(SetImageType) OP(SoundON) OP(SoundOff) OP(SoundOnOff)
         OP(HighQuality) OP(LowQuality) OP(SetQualtity) OP(HornOn) OP(HornOff) OP(ActiveMapCanvas)
-        OP(DeAcativeMapCanvas) SEQ(waitForSwitchEngineMsg);
+        OP(DeAcativeMapCanvas) SEQ(waitForSwitchEngineMsg) OP(StartEngineClick)
+        OP(ResetDrivingControls);
 }
 
 void DrivingControlsFields::ResetShared() {

@@ -41,6 +41,7 @@ struct DrivingControlsFields {
     const Sprite* criuseOffSprite = nullptr;
     GameObject* mapsCanvas = nullptr;
     GameObject* mainDashboard = nullptr;
+    GameObject* engineStartButton = nullptr;  // shown while the engine is off after emergency fuel
 
     // Class-wide shared values: not stored, kept across scene loads.
     static inline bool brake = false;            // handbrake pulled

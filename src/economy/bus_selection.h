@@ -2,10 +2,11 @@
 //
 // One sits on each garage display model. All fields are set by the scene builder except tireIndex
 // and textureIndex. The paint and tyre lists have one entry per paint or style index. Paints are
-// pictures (sprites); the paint material slots (the preview copy, the bus's own paint, the display
-// body) join this record with the customisation feature, which builds its operations in
-// bus_selection.cpp.
+// pictures (sprites) put into materials: the display body shows the preview copy while paints are
+// tried, and selecting one copies it into the bus's own paint material, which the drivable bus
+// shows too. "bus" in the stored keys is the bus on display (BusSetting::selectedBusIndex).
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -15,7 +16,9 @@ namespace bus {
 
 class Button;
 class GameObject;
+class MeshRenderer;
 class Text;
+struct Material;
 struct Sprite;
 
 class BusSelection : public Component {
@@ -30,9 +33,12 @@ public:
     bool isAutoLights = false;
     bool isAbs = false;
     bool isEsp = false;
+    Material* dummyMaterial = nullptr;           // preview copy shown while paints are tried
+    Material* mainMaterial = nullptr;            // the bus's paint, shared with the drivable bus
     std::vector<Button*> textureButton;          // one per paint; its first child is the lock mark
     std::vector<Button*> tireButton;             // one per tyre style; first child = lock mark
     std::vector<int> texturePrice;
+    MeshRenderer* meshRenderer = nullptr;        // the display model's body
     Text* PriceText = nullptr;                   // price of the locked paint or style on preview
     std::vector<const Sprite*> playerTexture;    // the paints, by paint index
     std::vector<Text*> texturePriceText;
@@ -45,12 +51,16 @@ public:
     std::vector<const Sprite*> uiSprite;         // pictures for the garage buttons
     GameObject* tireSelectButton = nullptr;
     GameObject* tirePurchaseButton = nullptr;
+    std::vector<GameObject*> texturePreviewMark; // under each paint button: shown for the one on preview
+    std::vector<GameObject*> tirePreviewMark;    // the same for the tyre styles
     int tireIndex = 0;                           // tyre style on preview (code)
     int textureIndex = 0;                        // paint on preview (code)
 
     static void Describe(ClassBuilder<BusSelection>& b);
 
     // Customisation (economy/bus_selection.cpp).
+    void OnEnabled() override;     // shown: preview the bus's own paint and fitted tyres
+    void OnSceneStart() override;  // lock marks, the always-owned styles, price labels
     void ActiveForChange();
     void ChangeTexture(int index);
     void ChangeTire(int index);
@@ -61,6 +71,18 @@ public:
     void TextureLocker();
     void TireLocker();
     void changeSprite();  // bound to a garage button; has nothing to do
+
+    // What each start writes "unlocked" under, in order: style 0 and paint 0 of buses 0 to 5.
+    static const std::vector<std::string>& AlwaysOwnedKeys();
+
+    // The paint index whose picture the bus's own material shows; 0 when it shows none of them.
+    int CurrentPaint() const;
+
+private:
+    void Lockers(const std::vector<Button*>& buttons, const char* prefix);
+    static void MarkPreviewed(const std::vector<GameObject*>& marks, int index);
+    void PreviewButtons(bool owned, int price, GameObject* select, GameObject* purchase);
+    void Buy(const std::vector<int>& prices, int index, const std::string& key, const char* logPrefix);
 };
 
 }  // namespace bus

@@ -176,6 +176,8 @@ public:
     void CriuseControl();
     void GearD();
     void GearR();
+    void GearUp();                 // the manual gearbox's shifter, one gear at a time
+    void GearDown();
     void AutoGear();
     void ManualGear();
     void ActiveGearButtonSprite();
@@ -198,6 +200,9 @@ public:
     void ActiveMapCanvas();
     void DeAcativeMapCanvas();
     Sequence waitForSwitchEngineMsg();
+    void StartEngineClick();       // the engine button: starts the engine after "TURN ON ENGINE"
+    void ResetDrivingControls();   // level start: cruise off, handbrake released, the cab's rules
+    void AdoptModelTopSpeed();     // busMaxSpeedOrignal from the driven bus's own model
 
     // ---- Lights, wiper and drive modes (controls/bus_setting_lights.cpp) ----
     void LightSwitch();

@@ -14,6 +14,7 @@
 #include "level/path_vizualizer.h"
 #include "platform/core/engine.h"
 #include "platform/core/show.h"
+#include "platform/sky/sky_system.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -69,7 +70,7 @@ Sequence BusSetting::LevelCompleteCount() {
     ShowNumber(totalScoreText, totalScore);
     co_await Seconds(kResultsLine);
 
-    // Happiness has no lower bound: below 0 the fine outgrows the total and the earnings go negative.
+    // Happiness stops at 0 (rules/bus_setting_happiness.cpp), so the fine is at most the total.
     fineScore = Clamped(totalScore - static_cast<long long>(totalScore) * happyLevel / 100);
     ShowNumber(fineText, fineScore);
     co_await Seconds(kResultsLine);
@@ -137,6 +138,7 @@ void BusSetting::SelectLevel(int i) {
 }
 
 void BusSetting::Pause() {
+    CiuseOff();  // else resume would take the cruise cap for the bus's own top speed
     Show(pausePanel, true);
     Show(controls, false);
     Show(driveCameraObject, false);
@@ -160,6 +162,8 @@ void BusSetting::Pause() {
 void BusSetting::Resume() {
     Show(Maps, true);
     BusActive();
+    UpdateSelectionText();  // the selected bus's record and controls, not the last one browsed
+    AdoptModelTopSpeed();
 
     Show(pausePanel, false);
     Show(controls, true);
@@ -169,8 +173,10 @@ void BusSetting::Resume() {
 
     engine().time().timeScale = 1;
 
-    if (GameObject* driven = At(Buses, StoredBusIndex()))
+    if (GameObject* driven = At(Buses, StoredBusIndex())) {
         if (PathVizualizer* line = engine().FindFirstActive<PathVizualizer>()) line->Player = driven;
+        if (SkySystem* sky = engine().FindFirstActive<SkySystem>()) sky->player = driven;
+    }
 }
 
 }  // namespace bus

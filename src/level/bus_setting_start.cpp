@@ -81,6 +81,7 @@ void BusSetting::OnSceneStart() {
     }
 
     BusActive();
+    ResetDrivingControls();
 
     outerTemprature = static_cast<float>(engine().random().Range(0, 45));  // 0..44
 

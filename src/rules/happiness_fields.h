@@ -7,7 +7,9 @@
 
 namespace bus {
 
+class AudioSource;
 class BusSetting;
+struct AudioClip;
 class Image;
 template <class T>
 class ClassBuilder;
@@ -26,6 +28,8 @@ struct HappinessFields {
     std::vector<std::string> breakAndCrashStringRussian;
     std::vector<std::string> breakAndCrashStringGerman;
     bool isHappyDetect = true;               // (code) losses count; false for 4 s after each loss
+    AudioSource* happinessAudio = nullptr;   // plays happinessDropSound at every loss
+    const AudioClip* happinessDropSound = nullptr;
 
     // Class-wide shared values: not stored, kept across scene loads.
     static inline int happyLevel = 100;          // percent

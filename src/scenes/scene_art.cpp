@@ -103,6 +103,7 @@ const std::vector<SoundEntry>& SoundTable() {
     static const std::vector<SoundEntry> table = {
         {"messageChime", 0.6},   {"doorOpen", 1.4},  {"horn", 1.2},          {"engineStop", 1.6},
         {"indicatorTick", 0.5},  {"buttonClick", 0.15},
+        {"happinessDrop", 0.25},
     };
     return table;
 }

@@ -1,6 +1,8 @@
 #include "scenes/scene_list.h"
 
 #include "content/level_data.h"
+#include "controls/dashboard_display.h"
+#include "controls/touch_pedals.h"
 #include "economy/bus_selection.h"
 #include "frontend/language_button.h"
 #include "frontend/loading.h"
@@ -40,6 +42,7 @@
 #include "scenes/level_geometry.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/splash_scene.h"
+#include "controls/lights_weather_classes.h"
 #include "scenes/ui/button_binding.h"
 #include "scenes/ui/close_on_click.h"
 #include "state/language_helper.h"
@@ -82,6 +85,9 @@ void RegisterComponentClasses() {
     Describe<ButtonBinding>("ButtonBinding");
     Describe<CloseOnClick>("CloseOnClick");
     Describe<ShowOnClick>("ShowOnClick");
+    Describe<DashboardDisplay>("DashboardDisplay");
+    Describe<TouchPedals>("TouchPedals");
+    DescribeLightsAndWeatherClasses();
 }
 
 }  // namespace bus

@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/core/math.h"
 #include "platform/ui/ui_rect.h"
+#include "sdl/render/bus_look.h"
 #include "sdl/render/world_view.h"
 
 namespace bus {
@@ -19,8 +20,13 @@ struct FrameView {
     bool doorOpen = false;                   // the door view takes over while it is open
     bool hasPaint = false;
     Color busPaint{0.95f, 0.75f, 0.1f, 1};   // the chosen paint of the driven bus
+    bool hasWheel = false;
+    WheelStyle busWheel;                     // the tyre style fitted to the driven bus
     float night = 0;                         // 0 day .. 1 full night
     float rain = 0;                          // 0 dry .. 1 downpour
+    float fog = 0;                           // 0 clear air .. 1 thick fog
+    float dusk = 0;                          // 0 day or night .. 1 the middle of dawn or dusk
+    Color skyColour{0.53f, 0.75f, 0.95f, 1}; // the sky's light: tints the fog
 
     // The minimap, drawn in its rect when shown; its turning and zoom follow `minimap` when set.
     bool showMinimap = false;

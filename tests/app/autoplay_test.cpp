@@ -71,6 +71,10 @@ TEST_P(AutoplayEveryCity, DrivesToTheResults) {
     pilot->report = [&](const std::string& line) { last = line; };
     EXPECT_TRUE(PlayOneLevel(session.engine(), *pilot, 900)) << "level " << GetParam() << ": " << last;
     EXPECT_EQ(session.store().ReadString(keys::kSave), "No");
+    // The driver brakes gently and answers the cabin's first complaint with the A/C or heater,
+    // and its summary line says how happy the passengers ended up.
+    EXPECT_GE(BusSetting::happyLevel, 96) << "level " << GetParam();
+    EXPECT_NE(last.find(", happiness " + std::to_string(BusSetting::happyLevel)), std::string::npos) << last;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, AutoplayEveryCity, ::testing::Range(0, 11));

@@ -30,9 +30,15 @@
 #include <unistd.h>
 
 #include "app/app_options.h"
+#include "common/alloc_counter.h"
 #include "app/game_session.h"
+#include "controls/dashboard_display.h"
 #include "level/brake_crash_messages.h"
 #include "level/bus_setting.h"
+#include "economy/bus_selection.h"
+#include "platform/anim/material.h"
+#include "platform/anim/mesh_renderer.h"
+#include "platform/anim/vehicle_look.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -43,6 +49,7 @@
 #include "platform/world/path_follower.h"
 #include "scenes/ui/ui_kit.h"
 #include "sdl/input/key_bindings.h"
+#include "sdl/render/bus_wheels.h"
 #include "sdl/render/camera_rig.h"
 #include "sdl/render/garage_view.h"
 #include "sdl/render/painter.h"
@@ -323,6 +330,92 @@ TEST(WindowGameXvfb, DrivesTenSecondsAndTheScreenshotShowsWorldAndHud) {
     fs::remove(shot);
 }
 
+// Where the flat dashboard writes the speed, read from the game-play scene built in this process.
+UiRect DashboardSpeedRect() {
+    BusSetting::ResetShared();
+    SessionOptions options;
+    options.memoryStore = true;
+    GameSession session(options);
+    FirstRunSetup(session.store(), session.engine().system());
+    session.store().WriteInt(keys::kLevel, 0);
+    if (!session.Start(session.engine().scenes().IndexOf(kGamePlayScene))) return {};
+    session.engine().Frame(1.0 / 60);
+    const DashboardDisplay* d = session.engine().FindFirstActive<DashboardDisplay>();
+    return d && d->KMHLabel ? d->KMHLabel->rect : UiRect{};
+}
+
+// Labels are light ink on the dark, see-through HUD box: the world under it never gets this bright.
+std::vector<bool> InkMask(const SDL_Surface* png, int x0, int y0, int x1, int y1) {
+    std::vector<bool> mask;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const SDL_Color c = PixelAt(png, x, y);
+            mask.push_back(c.r > 170 && c.g > 170 && c.b > 170);
+        }
+    return mask;
+}
+
+struct Shot {
+    std::string said;
+    SDL_Surface* png = nullptr;
+};
+
+Shot PlayAndShoot(const std::string& display, bool holdThrottle, const char* seconds, const std::string& name) {
+    const std::string save = FreshDir(name + "_save");
+    const std::string shot = ::testing::TempDir() + name + "_" + std::to_string(getpid()) + ".png";
+    std::vector<std::string> argv = {BUS_SIM_EXE, "--level", "0", "--save-dir", save, "--screenshot", shot,
+                                     "--after-seconds", seconds};
+    if (holdThrottle) argv.push_back("--hold-throttle");
+    Shot out;
+    {
+        Child game(argv, EnvironmentWith({"DISPLAY=" + display}), shot + ".out", shot + ".err");
+        if (!game.started() || game.Wait(90) != 0) return out;
+    }
+    out.said = ReadFile(shot + ".out");
+    if (SDL_Surface* loaded = IMG_Load(shot.c_str())) {
+        out.png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
+    fs::remove_all(save);
+    fs::remove(shot);
+    return out;
+}
+
+TEST(WindowGameXvfb, DashboardShowsTheSpeedWhileDriving) {
+    const std::string xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it with WITH_XVFB=1)";
+    Xvfb server(xvfb);
+    ASSERT_FALSE(server.display().empty()) << "no Xvfb display could start on :93..:99: " << server.why();
+
+    Shot driving = PlayAndShoot(server.display(), true, "8", "dashboard_driving");
+    Shot standing = PlayAndShoot(server.display(), false, "3", "dashboard_standing");
+    ASSERT_NE(driving.png, nullptr) << driving.said;
+    ASSERT_NE(standing.png, nullptr) << standing.said;
+    EXPECT_NE(standing.said.find("dashboard: 0 KMH"), std::string::npos) << standing.said;
+    const std::size_t at = driving.said.find("dashboard: ");
+    ASSERT_NE(at, std::string::npos) << driving.said;
+    const int kmh = std::atoi(driving.said.c_str() + at + 11);
+    EXPECT_GE(kmh, 15) << "eight seconds at half throttle";
+    EXPECT_LE(kmh, 60);
+
+    // On screen: the number above differs from the standing bus's 0, the unit below is the same.
+    const UiRect r = DashboardSpeedRect();
+    ASSERT_GT(r.w, 0);
+    const int x0 = static_cast<int>(r.x), x1 = static_cast<int>(r.x + r.w);
+    const int mid = static_cast<int>(r.y + r.h / 2), y0 = static_cast<int>(r.y), y1 = static_cast<int>(r.y + r.h);
+    const auto numberDriving = InkMask(driving.png, x0, y0, x1, mid);
+    const auto numberStanding = InkMask(standing.png, x0, y0, x1, mid);
+    const auto unitDriving = InkMask(driving.png, x0, mid, x1, y1);
+    const auto unitStanding = InkMask(standing.png, x0, mid, x1, y1);
+    const auto inked = [](const std::vector<bool>& m) { return std::count(m.begin(), m.end(), true); };
+    EXPECT_GT(inked(numberDriving), 20) << "no speed digits drawn";
+    EXPECT_GT(inked(unitDriving), 20) << "no KMH drawn";
+    EXPECT_NE(numberDriving, numberStanding) << "the speed on screen did not change from 0";
+    EXPECT_EQ(unitDriving, unitStanding);
+    SDL_FreeSurface(driving.png);
+    SDL_FreeSurface(standing.png);
+}
+
 TEST(WindowGameNoDisplay, SaysSoInOneLineAndPlaysHeadless) {
     const std::string save = FreshDir("window_game_nodisplay");
     const std::string out = save + ".out", err = save + ".err";
@@ -532,7 +625,23 @@ public:
             }
         return n;
     }
-
+    // Pixels clearly blue: a blue paint in any of its shades, and not the glass or the floor.
+    int CountBlue(SDL_Rect box) const {
+        int n = 0;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x) {
+                const SDL_Color c = At(x, y);
+                n += c.b > c.r + 45 && c.b > c.g + 30 ? 1 : 0;
+            }
+        return n;
+    }
+    int CountNear(SDL_Rect box, SDL_Color colour, int tolerance) const {
+        int n = 0;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x) n += Near(At(x, y), colour, tolerance) ? 1 : 0;
+        return n;
+    }
+    bool Save(const std::string& path) const { return IMG_SavePNG(surface_, path.c_str()) == 0; }
 };
 
 // A bus as the scene builds one: tagged "Bus", its body, its mirrors as colliders of their own
@@ -603,10 +712,12 @@ TEST_F(WindowGameLooks, BusPartsAreTheBusAndWalkersArePeople) {
 }
 
 TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
+    Sprite red{"red", Color{0.8f, 0.1f, 0.1f, 1}, {}};
+    Material paint{"paint", &red};
     GameObject* display = engine.CreateObject("Garage Display 1 Coach");
-    GameObject* paint = engine.CreateObject("Paint 0 Red", display);
-    Image* swatch = paint->AddComponent<Image>();
-    swatch->color = Color{0.8f, 0.1f, 0.1f, 1};
+    GameObject* model = engine.CreateObject("Model", display);
+    model->AddComponent<BodyLook>()->axles = {3.3f, -2.6f};
+    model->AddComponent<MeshRenderer>()->material = &paint;
     engine.FlushCreated();
     const SDL_Rect stage{static_cast<int>(GarageView::kStage.x), static_cast<int>(GarageView::kStage.y),
                          static_cast<int>(GarageView::kStage.w), static_cast<int>(GarageView::kStage.h)};
@@ -618,18 +729,101 @@ TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
     const GarageBus shown = GarageView::Shown(engine);
     EXPECT_EQ(shown.display, display);
     EXPECT_EQ(shown.index, 1);
-    EXPECT_FLOAT_EQ(shown.length, 12);
-    Draw(WorldView::Chase);
-    // The 12 m bus takes some 300 px of the stage: its body shows the swatch's paint over
-    // thousands of pixels (on the road, at 10 px a metre, the whole bus covers about 3000), and
-    // none of it outside the stage.
-    EXPECT_GT(canvas.CountRed(stage), 8000);
-    EXPECT_EQ(canvas.CountRed({0, 0, stage.x, 720}), 0);
-    EXPECT_EQ(canvas.CountRed({stage.x + stage.w, 0, 1280 - stage.x - stage.w, 720}), 0);
+    EXPECT_FLOAT_EQ(shown.shape.length, 12);
+    // The 12 m bus, whichever way it is turned, shows its paint over thousands of pixels (on the
+    // road, at 10 px a metre, the whole bus covers about 3000), and none of it outside the stage.
+    for (double seconds : {0.0, 5.0, 10.0, 20.0, 30.0}) {
+        engine.time().realTime = seconds;
+        Draw(WorldView::Chase);
+        EXPECT_GT(canvas.CountRed(stage), 8000) << seconds << " s";
+        EXPECT_EQ(canvas.CountRed({0, 0, stage.x, 720}), 0);
+        EXPECT_EQ(canvas.CountRed({stage.x + stage.w, 0, 1280 - stage.x - stage.w, 720}), 0);
+        EXPECT_EQ(canvas.CountRed({stage.x, 0, stage.w, 196}), 0) << "the roof stays below the model's name";
+    }
+    // A steady garage frame finds and draws its bus without touching the heap.
+    if (test::CounterWorks()) {
+        const GameObject* none = nullptr;
+        const long allocations = test::AllocationsDuring([&] {
+            const GarageBus again = GarageView::Shown(engine);
+            none = again.display;
+            GarageView::Draw(painter, again, 12.5);
+        });
+        painter.Flush();
+        EXPECT_EQ(none, display);
+        EXPECT_EQ(allocations, 0);
+    }
 
     display->SetActive(false);
     Draw(WorldView::Chase);
     EXPECT_EQ(canvas.CountRed(stage), 0) << "no display shown: no garage";
+}
+
+// The real game-play scene: pause, buy a paint for the bus on display and look at the garage,
+// then select it and look at the road. Harbour Blue is the bus's third paint.
+TEST(WindowGameGarage, ABoughtPaintShowsOnTheModelAndAfterResumeOnTheDrivenBus) {
+    MaterialBank::Shared().Clear();
+    BusSetting::ResetShared();
+    SessionOptions options;
+    options.memoryStore = true;
+    GameSession session(options);
+    FirstRunSetup(session.store(), session.engine().system());
+    Engine& engine = session.engine();
+    session.store().WriteInt(keys::kLevel, 0);
+    ASSERT_TRUE(session.Start(engine.scenes().IndexOf(kGamePlayScene)));
+    for (int i = 0; i < 90; ++i) engine.Frame(1.0 / 60);
+    BusSetting* s = engine.FindFirstActive<BusSetting>();
+    ASSERT_NE(s, nullptr);
+
+    Canvas canvas;
+    ASSERT_NE(canvas.renderer(), nullptr) << SDL_GetError();
+    Painter painter(canvas.renderer());
+    WorldRenderer world;
+    const auto draw = [&](const FrameView& frame) {
+        SDL_SetRenderDrawColor(canvas.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(canvas.renderer());
+        world.Draw(engine, frame, painter, 1, 1.0f / 60);
+        SDL_RenderFlush(canvas.renderer());
+    };
+    const SDL_Rect stage{static_cast<int>(GarageView::kStage.x), static_cast<int>(GarageView::kStage.y),
+                         static_cast<int>(GarageView::kStage.w), static_cast<int>(GarageView::kStage.h)};
+    const SDL_Rect screen{0, 0, 1280, 720};
+    const SDL_Color harbourBlue{0x1f, 0x5f, 0xa8, 255};
+
+    s->Pause();
+    engine.Frame(1.0 / 60);
+    draw(FrameView{});
+    EXPECT_LT(canvas.CountBlue(stage), 50) << "the bus shows its own white paint first";
+
+    session.store().WriteInt(keys::kMoney, 450);
+    s->ChangeColor(2);
+    s->BuyTexture();
+    ASSERT_EQ(session.store().ReadString("Texture02"), "unlocked");
+    engine.Frame(1.0 / 60);
+    draw(FrameView{});
+    EXPECT_GT(canvas.CountBlue(stage), 8000) << "the bought paint on the model";
+    const std::string shot = ::testing::TempDir() + "garage_bought_paint_" + std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(canvas.Save(shot)) << SDL_GetError();
+    fs::remove(shot);
+
+    // Resumed without selecting it, the bus drives on in white; selected, in blue.
+    s->Resume();
+    FrameView road;
+    road.cameraTarget = s->Bus;
+    ReadDrivenBusLook(s->Bus, road);
+    draw(road);
+    EXPECT_LT(canvas.CountNear(screen, harbourBlue, 4), 20);
+    s->Pause();
+    s->ChangeColor(2);
+    s->SelectTexture();
+    s->Resume();
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
+    road = FrameView{};
+    road.cameraTarget = s->Bus;
+    ReadDrivenBusLook(s->Bus, road);
+    ASSERT_TRUE(road.hasPaint);
+    ASSERT_TRUE(road.hasWheel);
+    draw(road);
+    EXPECT_GT(canvas.CountNear(screen, harbourBlue, 4), 300) << "the driven bus in its new paint";
 }
 
 TEST(WindowGameCamera, ChaseViewKeepsEveryBusAboveTheDashboard) {

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,18 @@ TEST(ContentShipped, BusModelsSpanMidibusToArticulatedAndTakeTheTightestCorners)
     for (const BusModel& b : buses)
         if (b.physics.articulation && b.physics.length >= 17.5f && b.drivable.is6Tire) ++articulated;
     EXPECT_EQ(articulated, 1);
+
+    // In the garage no two look alike: each differs in length, doors, decks or articulation, and
+    // offers at least four paints and three tyre styles whose wheels differ.
+    std::set<std::tuple<float, int, int, bool>> looks;
+    for (const BusModel& b : buses) {
+        SCOPED_TRACE(b.name);
+        EXPECT_TRUE(looks.insert({b.physics.length, b.look.doors, b.look.decks, b.physics.articulation.has_value()}).second);
+        EXPECT_GE(b.paints.size(), 4u);
+        EXPECT_GE(b.tyres.size(), 3u);
+        std::set<std::pair<std::string, float>> wheels;
+        for (const CustomStyle& t : b.tyres) EXPECT_TRUE(wheels.insert({t.rim, t.rimSize}).second) << t.name;
+    }
 }
 
 TEST(ContentShipped, StoredIndexOutOfRangeFallsBackToTheFirstEntry) {
@@ -103,6 +117,22 @@ bool OnAnyRoad(const LevelData& lv, float x, float z) {
     for (const RoadSegment& r : lv.roads)
         if (DistanceToRoad(x, z, r) <= r.width / 2 + 0.05f) return true;
     return false;
+}
+
+TEST(ContentShipped, CitiesDifferInClimateAndEachHasAStormSomewhere) {
+    const ContentSet content = LoadContent();
+    float hottest = -100, coldest = 100;
+    int storms = 0, nightStarts = 0;
+    for (const LevelData& lv : content.levels) {
+        hottest = std::max(hottest, lv.sky.meanTemperature);
+        coldest = std::min(coldest, lv.sky.meanTemperature);
+        for (const WeatherZone& z : lv.weatherZones) storms += z.weatherIndex == kStormWeather ? 1 : 0;
+        nightStarts += lv.sky.startHour >= 18 ? 1 : 0;
+    }
+    EXPECT_GE(hottest, 30) << "a hot city that needs the A/C";
+    EXPECT_LE(coldest, 5) << "a cold city that needs the heater";
+    EXPECT_GT(storms, 0);
+    EXPECT_GT(nightStarts, 0) << "a city whose level reaches the night";
 }
 
 TEST(ContentRoute, EveryRouteRunsOnRoadsWithoutGapsAndMatchesItsDistance) {
@@ -176,6 +206,7 @@ TEST(ContentRoute, EveryLevelPlacesEveryFeatureWithStopsAtTheKerb) {
         EXPECT_FALSE(lv.roadPatches.empty());
         EXPECT_FALSE(lv.trafficActivators.empty());
         EXPECT_FALSE(lv.weatherZones.empty());
+        EXPECT_FALSE(lv.sky.randomWeather.empty());
         EXPECT_FALSE(lv.rescueColliders.empty());
         EXPECT_NE(lv.homeCity, lv.nextCity);
         EXPECT_FALSE(lv.FindCityPart(lv.homeCity)->buildings.empty());
@@ -278,7 +309,13 @@ const CorruptCase kCorruptCases[] = {
     {"UnknownCityPart", "levels/01_las_vegas.json", [](nlohmann::json& j) { j["homeCity"] = "atlantis"; }, nullptr, false,
      {"levels/01_las_vegas.json: homeCity: no city part is named \"atlantis\""}},
     {"WeatherIndexOutOfRange", "levels/09_miami.json", [](nlohmann::json& j) { j["weatherZones"][0]["weatherIndex"] = 9; },
-     nullptr, false, {"levels/09_miami.json: weatherZones[0].weatherIndex: value 9 is out of range 0..3"}},
+     nullptr, false, {"levels/09_miami.json: weatherZones[0].weatherIndex: value 9 is out of range 0..4"}},
+    {"SkyStartHourOutOfRange", "levels/05_chicago.json", [](nlohmann::json& j) { j["sky"]["startHour"] = 25; },
+     nullptr, false, {"levels/05_chicago.json: sky.startHour: value 25"}},
+    {"SkyNoStartingWeather", "levels/05_chicago.json", [](nlohmann::json& j) { j["sky"]["randomWeather"] = nlohmann::json::array(); },
+     nullptr, false, {"levels/05_chicago.json: sky.randomWeather: a level needs at least one weather to start in"}},
+    {"SkyStartingWeatherOutOfRange", "levels/05_chicago.json", [](nlohmann::json& j) { j["sky"]["randomWeather"][0] = 7; },
+     nullptr, false, {"levels/05_chicago.json: sky.randomWeather[0]: value 7 is out of range 0..4"}},
     {"LevelIndexMismatch", "levels/05_chicago.json", [](nlohmann::json& j) { j["index"] = 7; }, nullptr, false,
      {"levels/05_chicago.json: index: expected 5"}},
     {"BrokenUnlockChain", "levels/04_kansas.json",
@@ -307,6 +344,10 @@ const CorruptCase kCorruptCases[] = {
      false, {"brake_crash.json: messages.Hindi: missing"}},
     {"FlagWrongType", "buses.json", [](nlohmann::json& j) { j["buses"][0]["selection"]["isAbs"] = "yes"; }, nullptr, false,
      {"buses.json: buses[0].selection.isAbs: expected true or false, got string \"yes\""}},
+    {"TyreRimNotAColour", "buses.json", [](nlohmann::json& j) { j["buses"][2]["tyres"][1]["rim"] = "chrome"; }, nullptr,
+     false, {"buses.json: buses[2].tyres[1].rim: expected a colour \"#rrggbb\", got \"chrome\""}},
+    {"ThreeDecks", "buses.json", [](nlohmann::json& j) { j["buses"][5]["look"]["decks"] = 3; }, nullptr, false,
+     {"buses.json: buses[5].look.decks:", "3"}},
 };
 
 // A session on a content folder of its own reads every file from it, labels and messages included,

@@ -104,7 +104,22 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "FarCalculate", "DitanceCalculate", "TicketPurchase", "TicketCollectOkWait",
         // completion, pause and the next city
         "LevelComplete", "LevelCompleteCount", "Restart", "Home", "Next", "Pause", "Resume", "SelectLevel",
-        "ActiveNextLevelPanel"};
+        "ActiveNextLevelPanel",
+        // the garage, its paints and tyre styles (ChangeTire(int) too, which has no record to
+        // forward to here and says nothing)
+        "BusLocker", "NextBus", "PreviouseBus", "SelectBus", "BuyBus", "WatchAds", "GiveReward", "ChangeColor",
+        "BuyTexture", "BuyTire", "SelectTexture", "SelectTire",
+        // driving controls and the settings panel
+        "HandBrake", "CiuseOff", "CriuseControl", "GearD", "GearR", "GearUp", "GearDown", "AutoGear", "ManualGear",
+        "ActiveGearButtonSprite", "ControlsOn", "SettingOK", "SensivitySet", "ChangeSensivity", "Tilt", "Button",
+        "Steering", "SetImageType", "SoundON", "SoundOff", "SoundOnOff", "HighQuality", "LowQuality", "SetQualtity",
+        "HornOn", "HornOff", "ActiveMapCanvas", "DeAcativeMapCanvas", "waitForSwitchEngineMsg", "StartEngineClick",
+        "ResetDrivingControls",
+        // happiness, climate, lights, wiper and drive modes
+        "HappLevel", "HappyLevelDetect", "HapplyLevelDetectWithAC", "HapplyLevelDetectWithHeeter", "HappyLevelWait",
+        "HappyLevelUp", "TimeToDetect", "ACButtonClick", "HeaterButtonClick", "WaitForTemprature",
+        "InterTempratureControl", "AcControl", "HeaterControl", "LightSwitch", "AutoLightOn", "AutoLightOf",
+        "WiperOnOff", "EcoMode", "NormalMode", "PowerMode", "DriveModeChange"};
     const std::set<std::string> helperBuilt = {
         "InitializeBus", "BusIconActive", "BusIconDeactive", "DoorIconActive", "DoorIconDeactive", "WiperIconActive",
         "WiperIconDeactive", "EnginIconActive", "EnginIconDeactive", "HazardIconActive", "HazardIconDeactive",
@@ -114,9 +129,13 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "RightIconActive", "RightIconDeactive", "PetrolIconActive", "PetrolIconDeactive", "MapIconActive",
         "MapIconDeactive", "NormalIconActive", "EcoIconActive", "PowerIconActive", "DGear", "RGear", "NGear",
         "EngineStopSoundPlay", "DoorOpen", "DoorClose", "WaitDoorOpen", "WaitDoorClose", "ActivePessenger",
-        "DeActivePessenger"};
+        "DeActivePessenger", "ActiveTire",
+        "DeActivePessenger", "LightOnOff", "DropActive", "StopDropSequence", "DeActiveDrop", "WiperActive",
+        "waitForDropActive"};
     const std::set<std::string> none;
-    const std::set<std::string> selectionBuilt = {"changeSprite"};
+    const std::set<std::string> selectionBuilt = {
+        "ActiveForChange", "ChangeTexture", "ChangeTire", "UnlcokTexture", "UnlcokTire", "SelectChangeTexture",
+        "SelectChangeTire", "TextureLocker", "TireLocker", "changeSprite"};
 
     const ClassInfo& si = Describe<BusSetting>("BusSetting");
     const ClassInfo& hi = Describe<BusSettingHelper>("BusSettingHelper");

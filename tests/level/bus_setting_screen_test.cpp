@@ -75,7 +75,7 @@ TEST_F(BusSettingScreen, LevelSequencesStartTheDistanceAndTemperatureWork) {
     StartLevel();
     setting->StartLevelSequences();
     EXPECT_TRUE(setting->IsSequenceRunning(&BusSetting::DitanceCalculate));
-    EXPECT_TRUE(Logged("WaitForTemprature requested"));
+    EXPECT_TRUE(setting->IsSequenceRunning(&BusSetting::WaitForTemprature));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 using BusSettingTest = LevelScene;
 
-TEST_F(BusSettingTest, ResumePlacesTheBusAtTheSavedPoseAndKeepsItsSceneTopSpeed) {
+TEST_F(BusSettingTest, ResumePlacesTheBusAtTheSavedPoseAndTakesTheModelTopSpeed) {
     save->WriteString(keys::kSave, keys::kYes);
     save->WriteInt(keys::kLevel, 1);
     save->WriteInt(keys::kEnginePower, 80);
@@ -94,7 +94,9 @@ TEST_F(BusSettingTest, ResumePlacesTheBusAtTheSavedPoseAndKeepsItsSceneTopSpeed)
     EXPECT_FLOAT_EQ(buses[0].vehicle->maxTorque, static_cast<float>(ModelTorque(0)) * 0.8f) << "scaled at 0.5 s";
 
     Advance(2);
-    EXPECT_FLOAT_EQ(BusSetting::busMaxSpeedOrignal, kSceneTopSpeed) << "no WaitforActive on a resume";
+    // No WaitforActive on a resume, but the bus's own figure is its model's, as on a fresh start,
+    // so switching cruise control off cannot lift a 90 km/h bus to the scene's 120.
+    EXPECT_FLOAT_EQ(BusSetting::busMaxSpeedOrignal, static_cast<float>(ModelSpeed(0)));
     EXPECT_EQ(BusSetting::speedLimit, static_cast<int>(kSceneTopSpeed));
     for (const char* task : kFirstTasks) EXPECT_FALSE(Logged(task)) << task;
     EXPECT_FLOAT_EQ(buses[0].vehicle->maxTorque, static_cast<float>(ModelTorque(0)) * 0.8f) << "scaled once";
@@ -170,8 +172,6 @@ TEST_P(BusSettingBusChoice, SelectedBusIsShownAndDrivenWithItsOwnRecord) {
     EXPECT_EQ(setting->oldBus, chosen);
     EXPECT_EQ(BusSetting::selectedBusIndex, chosen);
     EXPECT_EQ(setting->busSelection, b.record);
-    EXPECT_TRUE(Logged("ActiveTire requested"));
-    EXPECT_TRUE(Logged("UpdateSelectionText requested")) << "the rest of the garage refresh comes later";
 
     EXPECT_FLOAT_EQ(b.vehicle->topSpeed, static_cast<float>(ModelSpeed(chosen)));
     EXPECT_FLOAT_EQ(b.vehicle->maxTorque, static_cast<float>(ModelTorque(chosen)));
@@ -262,7 +262,10 @@ TEST_F(BusSettingTest, GearButtonsFollowTheInheritedGearboxSetting) {
 
 TEST_F(BusSettingTest, AutomaticGearsTurnSemiAutomaticOnAfterOneSecond) {
     VehicleInputSettings::Instance().automaticGear = true;
-    StartLevel();
+    BuildScene();
+    buses[0].record->isGearSystemAuto = true;  // the bus model's gearbox has the last word
+    buses[0].record->isCrouse = true;
+    Frames(1);
     buses[0].vehicle->semiAutomatic = false;
     EXPECT_FALSE(setting->GrearButton->activeSelf());
     EXPECT_TRUE(setting->CriuseButton->activeSelf());

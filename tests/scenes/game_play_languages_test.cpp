@@ -29,6 +29,7 @@
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_input_settings.h"
 #include "platform/vehicle/vehicle_scene_manager.h"
+#include "rules/sky_readout.h"
 #include "scenes/scene_list.h"
 #include "state/label_texts.h"
 #include "state/language_helper.h"
@@ -158,6 +159,7 @@ protected:
             out.insert(display->tirePriceText.begin(), display->tirePriceText.end());
             if (GameObject* name = display->gameObject().FindChild(kModelName)) out.insert(name->GetComponent<Text>());
         }
+        for (SkyReadout* readout : All<SkyReadout>()) out.insert(readout->clock);
         out.erase(nullptr);
         return out;
     }

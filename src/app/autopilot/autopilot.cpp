@@ -1,7 +1,9 @@
 #include "app/autopilot/autopilot.h"
+#include "app/autopilot/cab_controls.h"
 
 #include <cstdio>
 
+#include "app/autopilot/comfort_driving.h"
 #include "content/level_data.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
@@ -82,7 +84,10 @@ void Autopilot::OnFrame() {
     levelSeconds_ = engine().time().gameTime - levelStart_;
     if (phase_ == Phase::Complete) return;
     PickTarget(*bs);
+    if (const char* done = MindTheCab(*bs)) Say(done);
     PressDoorWhenShown(*bs);
+    if (const char* unit = ComfortSwitches(*bs)) Say(std::string("switched on the ") + unit);
+    if (const char* done = WeatherSwitches(*bs)) Say(done);
     WatchEvents(*bs);
 }
 
@@ -174,7 +179,7 @@ void Autopilot::WatchEvents(BusSetting& bs) {
         std::snprintf(line, sizeof line,
                       "level complete: ticket %d, total %d, fine %d, earnings %d, money after %d (%.1f s)",
                       BusSetting::ticketPrice, bs.totalScore, bs.fineScore, bs.earnScore, money, levelSeconds_);
-        Say(line);
+        Say(line + HappinessNote());
     }
 }
 
@@ -203,7 +208,7 @@ void Autopilot::DriveStep(BusSetting& bs) {
     PilotState state{bs.Bus->position(), bs.Bus->heading(), vc->speedKmh, limit};
     PilotCommand c = pilot_.Step(state);
     vc->throttleInput = c.throttle;
-    vc->brakeInput = c.brake;
+    vc->brakeInput = ComfortBrake(*vc, c.brake);
     vc->steerInput = c.steer;
 }
 

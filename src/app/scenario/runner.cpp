@@ -9,6 +9,7 @@
 
 #include "app/scenario/bus_hold.h"
 #include "platform/core/checked_number.h"
+#include "app/scenario/sky_commands.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/store/key_value_store.h"
@@ -36,7 +37,9 @@ std::string Join(const std::vector<Token>& t, std::size_t from) {
 }
 }  // namespace
 
-Runner::Runner(Engine& engine, std::ostream& out) : engine_(engine), out_(out), paths_(engine) {}
+Runner::Runner(Engine& engine, std::ostream& out) : engine_(engine), out_(out), paths_(engine) {
+    AddSkyCommands(*this, engine);
+}
 
 void Runner::AddCommand(std::string name, Command command) {
     commands_.emplace_back(std::move(name), std::move(command));

@@ -114,6 +114,7 @@ public:
     Sequence ChangeGearSequence(int index);
 
     float steerAngle() const { return steerAngle_ * kRad2Deg; }  // degrees at the front wheels, now
+    int pendingGear() const { return pendingGear_; }  // the gear a change under way goes to
     bool hardBrakeLockout() const { return hardBrakeLockout_; }
     bool stabilityActive() const { return stabilityActive_; }
     bool wheelsLocked() const { return frontLocked_ || rearLocked_; }

@@ -15,7 +15,9 @@ float VehicleDashboardReadings::speed() const {
 
 int VehicleDashboardReadings::direction() const {
     VehicleController* v = vehicle();
-    return v ? v->direction : 0;
+    // What the gear lever says, so a bus standing in reverse reads R, not whatever it rolls.
+    if (!v) return 0;
+    return v->gear < 0 ? -1 : 1;
 }
 
 bool VehicleDashboardReadings::neutral() const {

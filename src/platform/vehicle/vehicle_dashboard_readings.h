@@ -10,7 +10,7 @@ class VehicleDashboardReadings : public Component {
 public:
     VehicleController* vehicle() const;  // the active player vehicle, or null
     float speed() const;                 // km/h
-    int direction() const;               // 1 forward, -1 reverse, 0 standing
+    int direction() const;               // the gear's: 1 a forward gear, -1 reverse; 0 no vehicle
     bool neutral() const;
     bool changingGear() const;
     bool park() const;                   // the handbrake is applied

@@ -97,6 +97,7 @@ void BuildBus(GamePlayBuild& b, int index) {
     auto* body = bus->AddComponent<Rigidbody>();
     body->mass = model.physics.mass;
     BuildBusBody(b, bus, model);
+    AddBodyLook(bus, model, PaintMaterial(model));  // the garage repaints this material
 
     auto* vehicle = bus->AddComponent<VehicleController>();
     ConfigureVehicle(*vehicle, model);

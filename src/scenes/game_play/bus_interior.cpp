@@ -109,6 +109,7 @@ GameObject* Wheel(GamePlayBuild& b, GameObject* wheels, const char* name, Vec3 a
     for (std::size_t k = 0; k < model.tyres.size(); ++k) {
         GameObject* style = b.engine.CreateObject("Tyre " + std::to_string(k) + " " + model.tyres[k].name, wheel);
         style->SetActive(k == 0);
+        AddWheelLook(style, model.tyres[k]);
         styles.push_back(style);
     }
     return wheel;

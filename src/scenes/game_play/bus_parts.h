@@ -1,5 +1,6 @@
 // The pieces of one drivable bus and of its garage display, built by BuildBus.
 #pragma once
+#include <cstddef>
 
 namespace bus {
 
@@ -23,5 +24,23 @@ void BuildBusBody(GamePlayBuild& b, GameObject* bus, const BusModel& model);
 void BuildBusInterior(GamePlayBuild& b, GameObject* bus, const BusModel& model, BusSettingHelper& helper);
 // The garage display model with its BusSelection record, paint and tyre swatches.
 GameObject* BuildGarageDisplay(GamePlayBuild& b, const BusModel& model);
+
+}  // namespace bus
+
+namespace bus {
+
+class MeshRenderer;
+struct CustomStyle;
+struct Material;
+struct Sprite;
+
+// What the renderer shows of a bus (scenes/game_play/bus_looks.cpp): the paint pictures by
+// paint index, the bus's own paint material (made once per app run, so a chosen paint outlives
+// scene loads) and its preview copy, the body's look and a tyre style's wheel look.
+const Sprite* PaintSprite(const BusModel& model, std::size_t paint);
+Material* PaintMaterial(const BusModel& model);
+Material* PreviewMaterial(const BusModel& model);
+MeshRenderer* AddBodyLook(GameObject* o, const BusModel& model, Material* paint);
+void AddWheelLook(GameObject* style, const CustomStyle& tyre);
 
 }  // namespace bus

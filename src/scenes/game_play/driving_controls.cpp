@@ -2,6 +2,7 @@
 // lights, wiper, handbrake, horn and cruise on the left; drive modes, climate switches and the
 // gear buttons on the right; pause and settings by the minimap. Every button runs a level
 // controller operation bound by name. The door button stands apart: stops show it.
+#include "controls/touch_pedals.h"
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
@@ -102,7 +103,7 @@ void RightControls(GamePlayBuild& b, GameObject* controls) {
     s.CriuseButton = &cruise->gameObject();
     s.criuseImage = FaceOf(cruise);
     ui.order = 1;
-    s.criuseControlText = ui.Label(s.CriuseButton, "criuseControlText", "False", {992, 594, 84, 20}, 13);
+    s.criuseControlText = ui.Label(s.CriuseButton, "criuseControlText", "Off", {992, 594, 84, 20}, 13);
     ui.order = ui::kScreenOrder;
     BindButton(s.CriuseButton, &s, "CriuseControl");
 
@@ -114,13 +115,19 @@ void RightControls(GamePlayBuild& b, GameObject* controls) {
         IconButton(ui, s.gearAutoButtons, "GearD", LabelId{"hud.gearD"}, {1176, 590, 84, 84}, Art("gearDrive"));
     BindButton(&drive->gameObject(), &s, "GearD");
 
-    // The manual gearbox's shifter: the gear in use (the keys or pedals shift it).
+    // The manual gearbox's shifter: down a gear, the gear in use, up a gear.
     const UiRect shifter{1084, 590, 176, 84};
     s.GrearButton = &ui.Panel(controls, "GrearButton", shifter, ui::kHudBox)->gameObject();
     ui.order = 1;
-    ui.Label(s.GrearButton, "Label Gear", LabelId{"hud.gear"}, UiKit::At(shifter, 8, 0, 70, shifter.h), 18,
-             TextAlign::Left, ui::kDimInk);
-    s.gearText = ui.Label(s.GrearButton, "gearText", "N", UiKit::At(shifter, 80, 0, 88, shifter.h), 40);
+    ui.Label(s.GrearButton, "Label Gear", LabelId{"hud.gear"}, UiKit::At(shifter, 56, 2, 64, 22), 14,
+             TextAlign::Center, ui::kDimInk);
+    s.gearText = ui.Label(s.GrearButton, "gearText", "1", UiKit::At(shifter, 56, 22, 64, 58), 36);
+    Button* down = ui.TextButton(s.GrearButton, "GearDownButton", LabelId{"controls.shiftDown"},
+                                 UiKit::At(shifter, 4, 6, 48, 72), ui::kQuietButton);
+    BindButton(&down->gameObject(), &s, "GearDown");
+    Button* up = ui.TextButton(s.GrearButton, "GearUpButton", LabelId{"controls.shiftUp"},
+                               UiKit::At(shifter, 124, 6, 48, 72), ui::kQuietButton);
+    BindButton(&up->gameObject(), &s, "GearUp");
     ui.order = ui::kScreenOrder;
 
     // Pause (the garage) and the settings panel, beside the minimap.
@@ -141,6 +148,39 @@ void DoorButton(GamePlayBuild& b) {
     s.DoorButton->SetActive(false);  // a stop shows it once the bus has parked
 }
 
+// Under the message line, where "TURN ON ENGINE" appears; shown while the engine waits for it.
+void EngineStartButton(GamePlayBuild& b) {
+    BusSetting& s = *b.setting;
+    Button* start =
+        b.ui.TextButton(b.screen, "engineStartButton", LabelId{"controls.startEngine"}, {540, 318, 200, 60}, ui::kGoButton);
+    s.engineStartButton = &start->gameObject();
+    BindButton(s.engineStartButton, &s, "StartEngineClick");
+    s.engineStartButton->SetActive(false);
+}
+
+// The touch-buttons scheme's arrows (bottom left) and pedals (right of centre): a thumb each.
+void TouchPedalButtons(GamePlayBuild& b, GameObject* controls) {
+    UiKit& ui = b.ui;
+    auto* touch = b.engine.CreateObject("TouchPedals", b.screen)->AddComponent<TouchPedals>();
+    touch->pedals = ui.Group(controls, "touchPedals");
+    touch->leftButton = ui.TextButton(touch->pedals, "SteerLeftButton", LabelId{"controls.steerLeft"},
+                                      {24, 604, 110, 100}, ui::kQuietButton);
+    touch->rightButton = ui.TextButton(touch->pedals, "SteerRightButton", LabelId{"controls.steerRight"},
+                                       {146, 604, 110, 100}, ui::kQuietButton);
+    touch->brakeButton =
+        ui.TextButton(touch->pedals, "BrakePedal", LabelId{"hud.brake"}, {760, 470, 100, 116}, ui::kStopButton);
+    touch->throttleButton = ui.TextButton(touch->pedals, "ThrottlePedal", LabelId{"controls.throttle"},
+                                          {872, 440, 100, 146}, ui::kGoButton);
+    const auto hold = [touch](Button* button, const char* down, const char* up) {
+        BindPress(&button->gameObject(), touch, down);
+        BindRelease(&button->gameObject(), touch, up);
+    };
+    hold(touch->leftButton, "LeftDown", "LeftUp");
+    hold(touch->rightButton, "RightDown", "RightUp");
+    hold(touch->brakeButton, "BrakeDown", "BrakeUp");
+    hold(touch->throttleButton, "ThrottleDown", "ThrottleUp");
+}
+
 }  // namespace
 
 void BuildDrivingControls(GamePlayBuild& b) {
@@ -148,7 +188,9 @@ void BuildDrivingControls(GamePlayBuild& b) {
     b.setting->controls = controls;
     LeftControls(b, controls);
     RightControls(b, controls);
+    TouchPedalButtons(b, controls);
     DoorButton(b);
+    EngineStartButton(b);
 }
 
 }  // namespace bus

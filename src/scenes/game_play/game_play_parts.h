@@ -17,5 +17,6 @@ void BuildGaragePanel(GamePlayBuild& b);      // the pause screen: figures, brow
 void BuildLevel(GamePlayBuild& b, int levelIndex);
 void BuildBus(GamePlayBuild& b, int busIndex);  // the drivable bus and its garage display
 void BuildWorld(GamePlayBuild& b);            // cameras, minimap, traffic
+void BuildSky(GamePlayBuild& b);              // sky and weather, street lamps, night lighting
 
 }  // namespace bus

@@ -87,6 +87,7 @@ BuildSteps BuildGamePlay(Engine& engine, const ContentSet& content) {
         co_yield progress();
     }
     BuildWorld(b);
+    BuildSky(b);
 }
 
 }  // namespace bus

@@ -1,8 +1,9 @@
-// A bus model's garage display: the model on its stand with one object per tyre style, its name,
-// and its BusSelection record filled from content, with the paint and tyre swatches (each with
+// A bus model's garage display: the model on its stand (its body in the preview material, one
+// object per tyre style), its name, and its BusSelection record filled from content, with the paint and tyre swatches (each with
 // its lock mark as first child and its price below), the select and buy buttons of both, and the
 // price line for a locked preview. Hidden until the pause screen shows the display.
 #include <string>
+#include <vector>
 
 #include "content/bus_model.h"
 #include "economy/bus_selection.h"
@@ -37,13 +38,18 @@ void Figures(BusSelection& r, const BusModel& model) {
     r.isEsp = f.isEsp;
 }
 
-// A swatch: the button (its face the style's colour), its lock mark first, then its price.
+// A swatch: the button (its face the style's colour), its lock mark first, then its price and
+// the bar that marks it while it is on preview (clicks go through it to the button).
 Button* Swatch(GamePlayBuild& b, GameObject* display, const std::string& name, UiRect rect, UiRect priceRect,
-               const Sprite* face, int price, Text*& priceText) {
+               const Sprite* face, int price, Text*& priceText, std::vector<GameObject*>& marks) {
     UiKit& ui = b.ui;
     Button* button = ui.MakeButton(display, name, rect, Color{1, 1, 1, 1}, face);
     ui.Picture(&button->gameObject(), "Lock", {rect.x + rect.w - 18, rect.y + 2, 16, 16}, Art("lockIcon"));
     priceText = ui.Label(&button->gameObject(), "Price", std::to_string(price), priceRect, 14);
+    Image* mark = ui.Panel(&button->gameObject(), "Previewed", {rect.x, rect.y + rect.h - 6, rect.w, 6}, ui::kTitleInk);
+    mark->raycastTarget = false;
+    mark->gameObject().SetActive(false);
+    marks.push_back(&mark->gameObject());
     return button;
 }
 
@@ -57,10 +63,15 @@ GameObject* BuildGarageDisplay(GamePlayBuild& b, const BusModel& model) {
     auto* r = display->AddComponent<BusSelection>();
     Figures(*r, model);
 
+    // The model's body shows the preview material while the garage is open.
     GameObject* stand = b.engine.CreateObject("Model", display);
+    r->mainMaterial = PaintMaterial(model);
+    r->dummyMaterial = PreviewMaterial(model);
+    r->meshRenderer = AddBodyLook(stand, model, r->dummyMaterial);
     for (std::size_t k = 0; k < model.tyres.size(); ++k) {
         GameObject* style = b.engine.CreateObject("Tyre " + std::to_string(k) + " " + model.tyres[k].name, stand);
         style->SetActive(k == 0);
+        AddWheelLook(style, model.tyres[k]);
         r->playerTire.push_back(style);
     }
 
@@ -69,12 +80,11 @@ GameObject* BuildGarageDisplay(GamePlayBuild& b, const BusModel& model) {
 
     for (std::size_t k = 0; k < model.paints.size(); ++k) {
         const CustomStyle& paint = model.paints[k];
-        const Sprite* sprite = ColourSprite("paint " + std::to_string(model.index) + " " + std::to_string(k),
-                                            HexColor(paint.colour));
+        const Sprite* sprite = PaintSprite(model, k);
         const int i = static_cast<int>(k);
         Text* price = nullptr;
         Button* button = Swatch(b, display, "Paint " + std::to_string(k) + " " + paint.name, gl::PaintButton(i),
-                                gl::PaintPrice(i), sprite, paint.price, price);
+                                gl::PaintPrice(i), sprite, paint.price, price, r->texturePreviewMark);
         BindButton(&button->gameObject(), &s, "ChangeColor", i);
         r->textureButton.push_back(button);
         r->texturePrice.push_back(paint.price);
@@ -83,12 +93,13 @@ GameObject* BuildGarageDisplay(GamePlayBuild& b, const BusModel& model) {
     }
     for (std::size_t k = 0; k < model.tyres.size(); ++k) {
         const CustomStyle& tyre = model.tyres[k];
+        // The swatch shows the rim, which is what tells the styles apart.
         const Sprite* sprite = ColourSprite("tyre " + std::to_string(model.index) + " " + std::to_string(k),
-                                            HexColor(tyre.colour));
+                                            HexColor(tyre.rim));
         const int i = static_cast<int>(k);
         Text* price = nullptr;
         Button* button = Swatch(b, display, "Tyre Style " + std::to_string(k) + " " + tyre.name, gl::TyreButton(i),
-                                gl::TyrePrice(i), sprite, tyre.price, price);
+                                gl::TyrePrice(i), sprite, tyre.price, price, r->tirePreviewMark);
         BindButton(&button->gameObject(), &s, "ChangeTire", i);
         r->tireButton.push_back(button);
         r->tirePrice.push_back(tyre.price);

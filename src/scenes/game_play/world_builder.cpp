@@ -1,5 +1,6 @@
 // The world's watchers: the vehicle camera that follows the driven bus, the minimap centred on
 // it, and the traffic system's controller, hidden until the level switches traffic on.
+#include "controls/map_canvas_rule.h"
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
 #include "platform/world/minimap.h"
@@ -13,6 +14,7 @@ void BuildWorld(GamePlayBuild& b) {
     BusSetting& s = *b.setting;
     s.driveCameraObject = b.engine.CreateObject("DriveCamera");
     s.driveCamera = s.driveCameraObject->AddComponent<VehicleCamera>();
+    s.driveCameraObject->AddComponent<MapCanvasRule>();
     s.miniMap = b.engine.CreateObject("MiniMap")->AddComponent<Minimap>();
     s.trafficController = b.engine.CreateObject("TrafficController");
     s.trafficController->SetActive(false);

@@ -69,7 +69,7 @@ void SoundSynth::Submit(const AudioMixer& mixer) {
         if (id >= kindByClip_.size()) kindByClip_.resize(id + 1, -1);
         if (kindByClip_[id] < 0) kindByClip_[id] = static_cast<std::int8_t>(SoundKindForClip(v.clip->name));
         next.voices[next.count++] = {v.serial, static_cast<SoundKind>(kindByClip_[id]), std::clamp(v.volume, 0.0f, 1.0f),
-                                     std::clamp(v.pitch, 0.05f, 4.0f)};
+                                     std::clamp(v.pitch, 0.05f, 4.0f), v.loop ? static_cast<float>(v.clip->length) : 0.0f};
     }
     next.paused = mixer.paused();
     std::lock_guard<std::mutex> lock(mutex_);
@@ -101,6 +101,7 @@ void SoundSynth::TakeSnapshot() {
         for (SynthVoice& slot : slots_)
             if (slot.serial == 0) {
                 slot.Start(e.kind, e.serial, e.volume, e.pitch);
+                slot.loopSeconds = e.loopSeconds;
                 break;
             }
     }

@@ -59,6 +59,7 @@ private:
         SoundKind kind;
         float volume;
         float pitch;
+        float loopSeconds;  // a looping clip's length: short sounds repeat at it (the indicator)
     };
     struct Snapshot {
         std::array<Entry, kMaxVoices> voices{};

@@ -61,11 +61,17 @@ void SynthVoice::Start(SoundKind k, std::uint64_t s, float vol, float p) {
 
 bool SynthVoice::Finished(float sampleRate) const {
     if (release == 0) return true;
+    if (loopSeconds > 0) return false;
     const float len = NaturalLength(kind);
     return len > 0 && samples / sampleRate >= len;
 }
 
 float SynthVoice::Render(float sr, float rpm, float load) {
+    // A looping relay clicks once per clip: start the short sound over at each loop.
+    if (loopSeconds > 0 && NaturalLength(kind) > 0 && samples / sr >= loopSeconds) {
+        samples = 0;
+        phaseA = phaseB = phaseC = 0;
+    }
     const float t = static_cast<float>(samples / sr);
     const double dt = static_cast<double>(pitch) / sr;
     float out = 0;

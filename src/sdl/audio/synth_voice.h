@@ -34,6 +34,7 @@ struct SynthVoice {
     float low = 0;             // one-pole low-pass state
     std::uint32_t noise = 0x12345678u;
     float freq = 0;            // engine: the smoothed firing frequency, Hz
+    float loopSeconds = 0;     // > 0: a short sound starts again every this many seconds
 
     void Start(SoundKind k, std::uint64_t s, float vol, float p);
     bool Finished(float sampleRate) const;

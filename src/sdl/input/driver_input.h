@@ -28,6 +28,7 @@ struct DriverInput {
     bool gearDrive = false;
     bool gearReverse = false;
     bool cruise = false;
+    bool engineStart = false;
     bool pause = false;
     bool help = false;
     bool fullScreen = false;

@@ -1,6 +1,7 @@
 #include "sdl/input/input_mapper.h"
 
 #include <SDL2/SDL_joystick.h>
+#include <SDL2/SDL_sensor.h>
 #include <SDL2/SDL_touch.h>
 
 #include <algorithm>
@@ -15,6 +16,36 @@ float Towards(float value, float goal, float step) {
 }  // namespace
 
 InputMapper::~InputMapper() { CloseControllers(); }
+
+void InputMapper::SetSensitivity(float sensitivity) {
+    // 0.1, the bus's own counter-steering, keeps the tuned rates; 0 is slower, 1 much quicker.
+    const float scale = 0.6f + 4.0f * std::clamp(std::isfinite(sensitivity) ? sensitivity : 0.1f, 0.0f, 1.0f);
+    steerRate = 2.2f * scale;
+    steerReturn = 3.5f * scale;
+}
+
+InputMapper::Pad* InputMapper::Find(SDL_JoystickID id) {
+    for (Pad& p : pads_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+void InputMapper::WheelAxis(Pad& pad, int axis, float raw) {
+    AxisCalibration& cal = pad.axes[static_cast<std::size_t>(axis)];
+    cal.Observe(raw);
+    if (axis == 0) {
+        wheelSteer_ = cal.Centred(raw, wheelDeadZone);
+    } else if (axis == 1 && cal.RestsNearMiddle()) {
+        // Both pedals on one axis: forward is the throttle, back the brake.
+        const float v = cal.Centred(raw, wheelDeadZone);
+        wheelThrottle_ = std::max(-v, 0.0f);
+        wheelBrake_ = std::max(v, 0.0f);
+    } else if (axis == 1) {
+        wheelThrottle_ = cal.Pedal(raw, wheelDeadZone);
+    } else {
+        wheelBrake_ = cal.Pedal(raw, wheelDeadZone);
+    }
+}
 
 void InputMapper::CloseControllers() {
     for (Pad& p : pads_) {
@@ -40,9 +71,18 @@ void InputMapper::AddDevice(int index, bool asController, DriverInput& input) {
     if (asController) {
         pad.controller = SDL_GameControllerOpen(index);
         if (!pad.controller) return;
+        // Tilt steering reads the pad's motion sensors; SDL sends them only once switched on.
+        for (SDL_SensorType sensor : {SDL_SENSOR_ACCEL, SDL_SENSOR_GYRO})
+            if (SDL_GameControllerHasSensor(pad.controller, sensor))
+                SDL_GameControllerSetSensorEnabled(pad.controller, sensor, SDL_TRUE);
     } else {
         pad.joystick = SDL_JoystickOpen(index);
         if (!pad.joystick) return;
+        for (int axis = 0; axis < static_cast<int>(pad.axes.size()); ++axis) {
+            Sint16 rest = 0;
+            if (SDL_JoystickGetAxisInitialState(pad.joystick, axis, &rest))
+                pad.axes[static_cast<std::size_t>(axis)].SetRest(RawAxis(rest));
+        }
     }
     const SDL_JoystickType jt = SDL_JoystickGetDeviceType(index);
     if (jt == SDL_JOYSTICK_TYPE_WHEEL) pad.type = ControllerType::SteeringWheel;
@@ -60,6 +100,8 @@ void InputMapper::RemoveDevice(SDL_JoystickID id, DriverInput& input) {
     else if (it->joystick) SDL_JoystickClose(it->joystick);
     pads_.erase(it);
     padSteer_ = padThrottle_ = padBrake_ = 0;
+    wheelSteer_ = wheelThrottle_ = wheelBrake_ = 0;
+    tilt_.Reset();
     padHandbrake_ = false;
     input.controllerChanged = true;
     input.controllerType = pads_.empty() ? ControllerType::Keyboard : pads_.back().type;
@@ -93,6 +135,7 @@ void InputMapper::Action(enum Action action, bool down, bool repeat, DriverInput
         case Action::GearDrive: in.gearDrive |= press; break;
         case Action::GearReverse: in.gearReverse |= press; break;
         case Action::Cruise: in.cruise |= press; break;
+        case Action::EngineStart: in.engineStart |= press; break;
         case Action::Pause: in.pause |= press; break;
         case Action::Help: in.help |= press; break;
         case Action::FullScreen: in.fullScreen |= press; break;
@@ -154,6 +197,15 @@ bool InputMapper::HandleEvent(const SDL_Event& e, DriverInput& in, std::vector<C
         }
         case SDL_CONTROLLERAXISMOTION: {
             const float v = Axis(e.caxis.value);
+            if (Pad* pad = Find(e.caxis.which); pad && pad->wheel()) {
+                // A wheel with a controller mapping: its stick is the wheel, its triggers the pedals.
+                const float raw = RawAxis(e.caxis.value);
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) WheelAxis(*pad, 0, raw);
+                else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) wheelThrottle_ = std::max(v, 0.0f);
+                else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) wheelBrake_ = std::max(v, 0.0f);
+                else return false;
+                return true;
+            }
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) padSteer_ = v;
             else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) padThrottle_ = std::max(v, 0.0f);
             else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) padBrake_ = std::max(v, 0.0f);
@@ -161,17 +213,18 @@ bool InputMapper::HandleEvent(const SDL_Event& e, DriverInput& in, std::vector<C
             return true;
         }
         case SDL_JOYAXISMOTION: {
-            const SDL_JoystickID id = e.jaxis.which;
-            if (!std::any_of(pads_.begin(), pads_.end(), [id](const Pad& p) { return p.id == id && p.joystick; }))
-                return false;
-            const float v = Axis(e.jaxis.value);
-            // A wheel without a mapping: the wheel on axis 0, the pedals as one axis (forward
-            // throttle, back brake) on axis 1.
-            if (e.jaxis.axis == 0) padSteer_ = v;
-            else if (e.jaxis.axis == 1) {
-                padThrottle_ = std::max(-v, 0.0f);
-                padBrake_ = std::max(v, 0.0f);
-            } else return false;
+            Pad* pad = Find(e.jaxis.which);
+            if (!pad || !pad->joystick || e.jaxis.axis >= pad->axes.size()) return false;
+            // A wheel without a mapping: the wheel on axis 0; the throttle on axis 1 and the
+            // brake on axis 2, or both pedals on axis 1 when it rests in its middle.
+            WheelAxis(*pad, e.jaxis.axis, RawAxis(e.jaxis.value));
+            return true;
+        }
+        case SDL_CONTROLLERSENSORUPDATE: {
+            const float* d = e.csensor.data;
+            if (e.csensor.sensor == SDL_SENSOR_ACCEL) tilt_.Accelerometer(d[0], d[1], d[2]);
+            else if (e.csensor.sensor == SDL_SENSOR_GYRO) tilt_.Gyroscope(d[0], d[1], d[2]);
+            else return false;
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:
@@ -201,9 +254,19 @@ void InputMapper::Update(DriverInput& in, float dt) {
     keySteer_ = Towards(keySteer_, steerGoal, (returning ? steerReturn : steerRate) * dt);
     keyThrottleAmount_ = Towards(keyThrottleAmount_, keyThrottle_ ? 1.0f : 0.0f, (keyThrottle_ ? pedalRate : pedalRelease) * dt);
     keyBrakeAmount_ = Towards(keyBrakeAmount_, keyBrake_ ? 1.0f : 0.0f, (keyBrake_ ? pedalRate : pedalRelease) * dt);
-    in.steer = std::fabs(padSteer_) > 0 ? padSteer_ : keySteer_;
-    in.throttle = std::max(keyThrottleAmount_, padThrottle_);
-    in.brake = std::max(keyBrakeAmount_, padBrake_);
+    const InputScheme scheme = VehicleInputSettings::Instance().inputScheme;
+    tilt_.Update(dt);
+    float device = padSteer_;
+    float throttle = padThrottle_, brake = padBrake_;
+    if (scheme == InputScheme::GyroTilt && device == 0) device = tilt_.steer();
+    if (scheme == InputScheme::SteeringWheel) {
+        if (wheelSteer_ != 0) device = wheelSteer_;
+        throttle = std::max(throttle, wheelThrottle_);
+        brake = std::max(brake, wheelBrake_);
+    }
+    in.steer = std::fabs(device) > 0 ? device : keySteer_;
+    in.throttle = std::max(keyThrottleAmount_, throttle);
+    in.brake = std::max(keyBrakeAmount_, brake);
     in.handbrake = keyHandbrake_ || padHandbrake_;
 }
 

@@ -4,18 +4,25 @@
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_gamecontroller.h>
 
+#include <array>
 #include <vector>
 
 #include "sdl/canvas_mapping.h"
+#include "sdl/input/axis_calibration.h"
 #include "sdl/input/canvas_click.h"
 #include "sdl/input/driver_input.h"
 #include "sdl/input/key_bindings.h"
+#include "sdl/input/tilt_steering.h"
 
 namespace bus::sdl {
 
 // Keys are on or off, so the held amounts they give move at a rate towards their goal (Update);
 // a controller's sticks and triggers are used as they are, past a small dead zone, and win over
-// the keys while they are off centre. Mouse positions are taken as canvas points (the window's
+// the keys while they are off centre. The vehicle input settings' scheme picks the rest: a
+// steering wheel (a joystick without a controller mapping, or a controller that says it is a
+// wheel) drives only in the steering-wheel scheme, with its axes calibrated from their rest; in
+// the tilt scheme a controller's motion sensors steer, or its left stick where it has none.
+// Keyboard and game controller work in every scheme. Mouse positions are taken as canvas points (the window's
 // renderer maps them to its logical size); touches are mapped from the window share they report.
 // Mouse events SDL makes up from touches are ignored, so one tap is one click.
 class InputMapper {
@@ -39,11 +46,16 @@ public:
     Point2 pointer() const { return pointer_; }
     bool pointerOnCanvas() const { return pointerOn_; }
 
+    // The settings panel's steering sensitivity (0..1; 0.1 is the bus's own) scales how fast a
+    // steering key turns the wheel and lets it return.
+    void SetSensitivity(float sensitivity);
+
     float steerRate = 2.2f;     // 1/s towards full lock while a steering key is held
     float steerReturn = 3.5f;   // 1/s back to the centre once it is let go
     float pedalRate = 2.5f;     // 1/s a pedal key presses in
     float pedalRelease = 5.0f;  // 1/s it comes back up
     float deadZone = 0.12f;     // share of a stick's travel ignored around its centre
+    float wheelDeadZone = 0.03f;  // a wheel's and its pedals' share, from their calibrated rest
 
 private:
     struct Pad {
@@ -51,7 +63,11 @@ private:
         SDL_Joystick* joystick = nullptr;  // a device with no controller mapping (many wheels)
         SDL_JoystickID id = -1;
         ControllerType type = ControllerType::GamepadStandard;
+        std::array<AxisCalibration, 3> axes{};  // wheel, then one or two pedals
+        bool wheel() const { return joystick || type == ControllerType::SteeringWheel; }
     };
+    Pad* Find(SDL_JoystickID id);
+    void WheelAxis(Pad& pad, int axis, float raw);
     void Action(Action action, bool down, bool repeat, DriverInput& input);
     void AddDevice(int deviceIndex, bool asController, DriverInput& input);
     void RemoveDevice(SDL_JoystickID id, DriverInput& input);
@@ -62,6 +78,8 @@ private:
     bool keyHandbrake_ = false, padHandbrake_ = false;
     float keySteer_ = 0, keyThrottleAmount_ = 0, keyBrakeAmount_ = 0;
     float padSteer_ = 0, padThrottle_ = 0, padBrake_ = 0;
+    float wheelSteer_ = 0, wheelThrottle_ = 0, wheelBrake_ = 0;
+    TiltSteering tilt_;
     Point2 pointer_{};
     bool pointerOn_ = false;
     bool mouseDown_ = false;

@@ -11,7 +11,8 @@ namespace bus::sdl {
 
 enum class Action {
     Throttle, Brake, SteerLeft, SteerRight, Handbrake, Door, Horn, LowBeam, HighBeam, Wiper,
-    LeftIndicator, RightIndicator, Hazard, Camera, GearDrive, GearReverse, Cruise, Pause, Help, FullScreen,
+    LeftIndicator, RightIndicator, Hazard, Camera, GearDrive, GearReverse, Cruise, EngineStart, Pause, Help,
+    FullScreen,
 };
 
 struct KeyBinding {

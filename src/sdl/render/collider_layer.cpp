@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/path_follower.h"
+#include "sdl/render/bus_wheels.h"
 #include "sdl/render/prop_painter.h"
 #include "sdl/render/vehicle_painter.h"
 #include "sdl/sdl_color.h"
@@ -148,6 +149,8 @@ void ColliderLayer::DrawVehicle(WorldDrawContext& ctx, const Entry& e, float x, 
     if (e.style.look == Look::Bus) {
         const bool driven = e.object == ctx.frame.cameraTarget;
         const SDL_Color paint = driven && ctx.frame.hasPaint ? ToSdl(ctx.frame.busPaint) : e.style.colour;
+        if (BusShape shape; driven && ctx.frame.hasWheel && ReadShape(*e.object, shape))
+            DrawTopDownWheels(ctx.painter, at, shape, ctx.frame.busWheel);
         VehiclePainter::Bus(ctx.painter, at, l, w, paint, driven && ctx.frame.doorOpen, lamps);
     } else {
         const SDL_Color paint = kCarPaints[e.seed % (sizeof(kCarPaints) / sizeof(kCarPaints[0]))];

@@ -37,6 +37,7 @@ const char* HelpLabelOf(Action a) {
         case Action::Pause: return "help.pause";
         case Action::Help: return "help.help";
         case Action::FullScreen: return "help.fullScreen";
+        case Action::EngineStart: return "help.startEngine";
         default: return nullptr;
     }
 }

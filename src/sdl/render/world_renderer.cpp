@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "sdl/render/garage_view.h"
+#include "sdl/render/weather_layers.h"
 
 namespace bus::sdl {
 
@@ -17,6 +18,10 @@ WorldRenderer::WorldRenderer(TextRenderer* text, IconPainter* icons) : text_(tex
     layers_.push_back(std::move(objects));
     layers_.push_back(std::move(lighting));
     layers_.push_back(std::make_unique<RainLayer>());
+    AddLayerAt(std::make_unique<FogLayer>(), 3);  // under the night's light map, over the objects
+    AddLayerAt(std::make_unique<DuskLayer>(), 3);
+    layers_.push_back(std::make_unique<LightningLayer>());
+    layers_.push_back(std::make_unique<WiperLayer>());
 }
 
 void WorldRenderer::AddLayer(std::unique_ptr<WorldLayer> layer) {

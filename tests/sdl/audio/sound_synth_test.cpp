@@ -61,6 +61,25 @@ TEST_F(SynthMix, ChimeSoundsAndThePauseSilencesIt) {
     EXPECT_GT(Rms(0.1f), 0.01f) << "the chime goes on where it stood";
 }
 
+TEST_F(SynthMix, ALoopingIndicatorClicksOncePerClipUntilStopped) {
+    source->clip = AudioClipBank::Shared().Define("IndicatorTick", 0.5);
+    source->loop = true;
+    source->Play();
+    mixer->Update();
+    synth.Submit(*mixer);
+    // Each half second: a click in its first 50 ms, then quiet until the next.
+    for (int period = 0; period < 4; ++period) {
+        EXPECT_GT(Rms(0.02f), 0.02f) << "click " << period;
+        EXPECT_LT(Rms(0.43f), 0.01f) << "quiet after click " << period;
+        Rms(0.05f);
+    }
+    source->Stop();
+    mixer->Update();
+    synth.Submit(*mixer);
+    Rms(0.05f);  // the fade
+    EXPECT_EQ(Rms(1.0f), 0.0f);
+}
+
 TEST_F(SynthMix, AVoiceTheMixerDropsFadesOut) {
     source->clip = AudioClipBank::Shared().Define("Horn", 1.0);
     source->loop = true;

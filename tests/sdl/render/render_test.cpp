@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/animator.h"
 #include "platform/anim/light.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -370,6 +371,39 @@ TEST_F(RenderWorld, BusLampsFollowTheVehicle) {
     const SDL_Color right = canvas.At(static_cast<int>(frontRight.x), static_cast<int>(frontRight.y));
     const SDL_Color left = canvas.At(static_cast<int>(frontLeft.x), static_cast<int>(frontLeft.y));
     EXPECT_GT(Luma(right), Luma(left) + 30) << Describe(right) << Describe(left);
+}
+
+TEST_F(RenderWorld, AStreetLampPointingDownLightsAPoolAtNight) {
+    GameObject* lamp = engine.CreateObject("Lamp");
+    lamp->SetLocalPosition({-8, 7, 25});
+    lamp->SetEulerAngles({90, 0, 0});  // as the scene places street lamps
+    Light* light = lamp->AddComponent<Light>();
+    light->spotAngle = 110;
+    light->range = 15;
+    light->intensity = 1.4f;
+    engine.FlushCreated();
+    Draw(WorldView::Top, 0, 1.0f);
+    const Point2 under = camera.ToScreen(-8, 25), away = camera.ToScreen(-8, -25);
+    const SDL_Color lit = canvas.At(static_cast<int>(under.x), static_cast<int>(under.y));
+    const SDL_Color dark = canvas.At(static_cast<int>(away.x), static_cast<int>(away.y));
+    EXPECT_GT(Luma(lit), Luma(dark) + 25) << Describe(lit) << Describe(dark);
+}
+
+TEST_F(RenderWorld, TheWiperBladeShowsOnlyWhileItsAnimatorRuns) {
+    GameObject* wiper = engine.CreateObject("Wiper", bus);
+    Animator* sweep = wiper->AddComponent<Animator>();
+    sweep->clips.push_back({"Sweep", 1.0, "Sweep", true, {}});
+    sweep->SetEnabled(false);
+    engine.FlushCreated();
+    // At rest the blade lies far to the left of its pivot at the bottom middle of the screen.
+    const Point2 onBlade{640 - std::sin(75 * 3.14159265f / 180) * 200, 712 - std::cos(75 * 3.14159265f / 180) * 200};
+    Draw(WorldView::Top, 0);
+    const SDL_Color without = canvas.At(static_cast<int>(onBlade.x), static_cast<int>(onBlade.y));
+    sweep->SetEnabled(true);
+    Draw(WorldView::Top, 0);
+    const SDL_Color with = canvas.At(static_cast<int>(onBlade.x), static_cast<int>(onBlade.y));
+    EXPECT_TRUE(Near(with, {28, 30, 34, 255}, 12)) << Describe(with);
+    EXPECT_FALSE(Near(without, with, 12)) << Describe(without);
 }
 
 TEST(RenderLooks, ObjectsAreDrawnByTagAndNameWithPhysicsFallbacks) {
