@@ -188,12 +188,19 @@ nlohmann::json ReadJsonFile(const std::string& path, const std::string& label) {
         throw ContentError(label, "(document)", "cannot read " + path);
     }
     if (in.bad()) throw ContentError(label, "(document)", "cannot read " + path);
-    ParsePath where;
     try {
-        return nlohmann::json::parse(text, [&where](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-            return where.Step(event, parsed);
-        });
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::out_of_range&) {
+        // Only now follow the path through the document (it costs a third of a parse): the
+        // message names the field that holds the number.
+        ParsePath where;
+        try {
+            const nlohmann::json again =
+                nlohmann::json::parse(text, [&where](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+                    return where.Step(event, parsed);
+                });
+        } catch (const nlohmann::json::out_of_range&) {
+        }
         throw ContentError(label, where.Text(), "a number too large to read");
     } catch (const nlohmann::json::exception& e) {
         throw ContentError(label, "(document)", std::string("invalid JSON: ") + e.what());
