@@ -1,11 +1,17 @@
 // One physics step of a busy level: the bus (a dynamic body of three colliders) standing in a few
 // trigger volumes, 60 traffic cars driving circles across 400 static trigger volumes. Each
 // iteration is one engine frame of exactly one physics step (the cars' drivers, the world step,
-// the trigger and collision dispatch). Reports the median of 5 repetitions, the trigger calls per
+// the trigger and collision dispatch). The same scene written straight on Box2D (the volumes as
+// fixtures of one ground body, a contact listener keeping the touching pairs, one stay call per
+// pair per step) is the yardstick: the engine's step should cost little more. Reports the median of 5 repetitions, the trigger calls per
 // step, and the heap allocations per steady step: operator new calls (ours, the engine's) and
 // malloc calls (which also catches Box2D's own allocator growing).
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -80,7 +86,8 @@ class StayCounter : public Component {
 public:
     static inline std::uint64_t stays = 0;
     float fill = 0;
-    void OnTriggerStay(Collider&) override {
+    void OnTriggerStay(Collider&) override { Count(); }
+    void Count() {
         ++stays;
         fill = fill + 0.005f > 1.0f ? 0.0f : fill + 0.005f;
     }
@@ -94,7 +101,7 @@ struct BusyLevel {
         // 400 volumes on a 20 x 20 grid, 25 m apart, centred on the origin.
         for (int i = 0; i < 400; ++i) {
             GameObject* v = engine.CreateObject("Volume" + std::to_string(i));
-            v->layer = 8;
+            v->SetLayer(8);
             v->SetPosition({(static_cast<float>(i % 20) - 9.5f) * 25, 0, (static_cast<float>(i / 20) - 9.5f) * 25});
             auto* c = v->AddComponent<Collider>();
             c->isTrigger = true;
@@ -107,7 +114,7 @@ struct BusyLevel {
 
         GameObject* bus = engine.CreateObject("Bus");
         bus->tag = "Bus";
-        bus->layer = 9;
+        bus->SetLayer(9);
         auto* rb = bus->AddComponent<Rigidbody>();
         rb->mass = 12000;
         for (float z : {-4.0f, 0.0f, 4.0f}) {
@@ -121,7 +128,7 @@ struct BusyLevel {
 
         for (int i = 0; i < 60; ++i) {
             GameObject* car = engine.CreateObject("Car" + std::to_string(i));
-            car->layer = 10;
+            car->SetLayer(10);
             car->SetPosition({(static_cast<float>(i % 10) - 4.5f) * 45, 0, (static_cast<float>(i / 10) - 2.5f) * 70});
             car->SetEulerAngles({0, static_cast<float>(i * 37 % 360), 0});
             car->AddComponent<Rigidbody>()->mass = 1200;
@@ -160,6 +167,160 @@ void BM_PhysicsStepBusyLevel(benchmark::State& state) {
     state.counters["touching_pairs"] = static_cast<double>(level.world.touchingPairCount());
 }
 BENCHMARK(BM_PhysicsStepBusyLevel)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// ---- the same scene on bare Box2D ---------------------------------------------------------
+
+// Touching (sensor, other) pairs kept sorted from begin/end, as a game would keep them.
+class BarePairs final : public b2ContactListener {
+public:
+    struct Pair {
+        std::uint64_t key;
+        StayCounter* counter;
+    };
+    std::vector<Pair> pairs;
+    BarePairs() { pairs.reserve(256); }
+    static std::uint64_t Key(b2Contact* c) {
+        auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(c->GetFixtureA()));
+        auto b = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(c->GetFixtureB()));
+        return a * 31 + b;
+    }
+    void BeginContact(b2Contact* c) override {
+        b2Fixture* sensor = c->GetFixtureA()->IsSensor() ? c->GetFixtureA() : c->GetFixtureB();
+        if (!sensor->IsSensor()) return;
+        Pair p{Key(c), reinterpret_cast<StayCounter*>(sensor->GetUserData().pointer)};
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), p.key, [](const Pair& q, std::uint64_t k) { return q.key < k; });
+        pairs.insert(it, p);
+    }
+    void EndContact(b2Contact* c) override {
+        if (!c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) return;
+        std::uint64_t key = Key(c);
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const Pair& q, std::uint64_t k) { return q.key < k; });
+        if (it != pairs.end() && it->key == key) pairs.erase(it);
+    }
+};
+
+struct BareBusyLevel {
+    struct Driver {
+        b2Body* body;
+        float speed, turnRate;
+    };
+    BarePairs pairs;
+    b2World world{b2Vec2(0, 0)};
+    std::vector<StayCounter> counters{400};
+    std::vector<Driver> drivers;
+
+    static b2Body* Dynamic(b2World& w, float x, float y, float angle) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(x, y);
+        def.angle = angle;
+        return w.CreateBody(&def);
+    }
+    static void SetMass(b2Body* body, float mass) {
+        b2MassData md;
+        body->GetMassData(&md);
+        float scale = mass / md.mass;
+        md.I = (md.I - md.mass * b2Dot(md.center, md.center)) * scale + mass * b2Dot(md.center, md.center);
+        md.mass = mass;
+        body->SetMassData(&md);
+    }
+
+    BareBusyLevel() {
+        world.SetAllowSleeping(false);
+        world.SetContactListener(&pairs);
+        b2BodyDef groundDef;
+        b2Body* ground = world.CreateBody(&groundDef);
+        for (int i = 0; i < 400; ++i) {
+            float x = (static_cast<float>(i % 20) - 9.5f) * 25, y = (static_cast<float>(i / 20) - 9.5f) * 25;
+            if (i < 4) x = static_cast<float>(i % 2) * 3.0f - 1.5f, y = static_cast<float>(i / 2) * 6.0f - 3.0f;
+            b2PolygonShape box;
+            box.SetAsBox(4, 4, b2Vec2(x, y), 0);
+            b2FixtureDef def;
+            def.shape = &box;
+            def.isSensor = true;
+            def.userData.pointer = reinterpret_cast<std::uintptr_t>(&counters[static_cast<std::size_t>(i)]);
+            ground->CreateFixture(&def);
+        }
+        drivers.reserve(61);
+        b2Body* bus = Dynamic(world, 0, 0, 0);
+        for (float z : {-4.0f, 0.0f, 4.0f}) {
+            b2PolygonShape box;
+            box.SetAsBox(1.25f, 2, b2Vec2(0, z), 0);
+            bus->CreateFixture(&box, 1)->SetFriction(0.6f);
+        }
+        SetMass(bus, 12000);
+        drivers.push_back({bus, 0.5f, 10});
+        for (int i = 0; i < 60; ++i) {
+            b2Body* car = Dynamic(world, (static_cast<float>(i % 10) - 4.5f) * 45, (static_cast<float>(i / 10) - 2.5f) * 70,
+                                  -static_cast<float>(i * 37 % 360) * kDeg2Rad);
+            b2PolygonShape box;
+            box.SetAsBox(1, 2.25f);
+            car->CreateFixture(&box, 1)->SetFriction(0.6f);
+            SetMass(car, 1200);
+            drivers.push_back({car, 8 + static_cast<float>(i % 5), 20 + static_cast<float>(i % 3) * 5});
+        }
+    }
+    void Step() {
+        for (const Driver& d : drivers) {
+            float a = d.body->GetAngle();
+            d.body->SetLinearVelocity(b2Vec2(-std::sin(a) * d.speed, std::cos(a) * d.speed));
+            d.body->SetAngularVelocity(-d.turnRate * kDeg2Rad);
+        }
+        world.Step(static_cast<float>(Time::fixedDeltaTime), PhysicsWorld::kVelocityIterations,
+                   PhysicsWorld::kPositionIterations);
+        for (const BarePairs::Pair& p : pairs.pairs) p.counter->Count();
+    }
+};
+
+void BM_BareBox2DBusyLevel(benchmark::State& state) {
+    BareBusyLevel level;
+    for (int i = 0; i < 1000; ++i) level.Step();
+    std::uint64_t stays0 = StayCounter::stays;
+    std::uint64_t steps = 0;
+    for (auto _ : state) {
+        level.Step();
+        ++steps;
+    }
+    state.counters["stays_per_step"] = static_cast<double>(StayCounter::stays - stays0) / static_cast<double>(steps);
+    state.counters["touching_pairs"] = static_cast<double>(level.pairs.pairs.size());
+}
+BENCHMARK(BM_BareBox2DBusyLevel)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Both scenes stepped in turn, each step timed, so a busy machine slows both alike: the medians
+// of the two and their ratio, the engine's step over bare Box2D's.
+void BM_BusyLevelEngineOverBareBox2D(benchmark::State& state) {
+    BusyLevel level;
+    BareBusyLevel bare;
+    for (int i = 0; i < 1000; ++i) {
+        level.Frame();
+        bare.Step();
+    }
+    std::vector<double> engineUs, bareUs;
+    engineUs.reserve(1 << 16);
+    bareUs.reserve(1 << 16);
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        level.Frame();
+        const auto t1 = Clock::now();
+        bare.Step();
+        const auto t2 = Clock::now();
+        if (engineUs.size() < engineUs.capacity()) {
+            engineUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            bareUs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+        }
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    if (engineUs.empty()) return;
+    const double e = median(engineUs), b = median(bareUs);
+    state.counters["engine_us"] = e;
+    state.counters["bare_us"] = b;
+    state.counters["engine_over_bare"] = e / b;
+}
+BENCHMARK(BM_BusyLevelEngineOverBareBox2D)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "app/autoplay_run.h"
 #include "app/enter_game.h"
 #include "app/game_session.h"
+#include "app/run_timing.h"
 #include "app/script_run.h"
 #include "app/window_game.h"
 #include "platform/services/local_services.h"
@@ -37,10 +38,14 @@ SessionOptions SessionFor(const AppOptions& o) {
     return s;
 }
 
-int RunFrames(GameSession& session, const AppOptions& options, long frames) {
+int RunFrames(GameSession& session, const AppOptions& options, long frames, RunTiming& timing) {
     if (!EnterGame(session, options)) return 1;
     Engine& e = session.engine();
-    for (long f = 0; f < frames && !e.system().quitRequested(); ++f) e.Frame(1.0 / 60.0);
+    for (long f = 0; f < frames && !e.system().quitRequested(); ++f) {
+        e.Frame(1.0 / 60.0);
+        timing.FrameShown();
+    }
+    timing.Summary();
     std::printf("ran %ld frames, %.2f s of game time, scene \"%s\"\n", frames, e.time().gameTime,
                 e.scenes().activeName().c_str());
     return session.SaveProgress() ? 0 : 1;
@@ -71,6 +76,7 @@ int RunWithoutDisplay(const AppOptions& options, const std::string& noWindow) {
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+    RunTiming timing;
     AppOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
@@ -79,11 +85,12 @@ int RunApp(int argc, char** argv) {
     }
     if (options.help) { std::fputs(HelpText(), stdout); return 0; }
     if (options.version) { std::printf("bus-sim %s\n", BUS_SIM_VERSION); return 0; }
+    timing.enabled = options.timing;
     try {
         // A scenario runs headless, unless a screenshot of its last state is asked for.
         if (!options.headless && (options.script.empty() || !options.screenshot.empty())) {
             std::string noWindow;
-            const int rc = RunWindowGame(SessionFor(options), options, noWindow);
+            const int rc = RunWindowGame(SessionFor(options), options, noWindow, &timing);
             if (rc >= 0) return rc;
             return RunWithoutDisplay(options, noWindow);
         }
@@ -91,7 +98,7 @@ int RunApp(int argc, char** argv) {
         session.TellNewNotice();
         if (!options.script.empty()) return RunScenarioFile(session, options.script);
         if (options.autoplay) return RunAutoplay(session, options);
-        return RunFrames(session, options, options.frames >= 0 ? options.frames : 600);
+        return RunFrames(session, options, options.frames >= 0 ? options.frames : 600, timing);
     } catch (const std::exception& e) {
         // Bad content is reported in one line naming the file and the field, never a crash.
         std::fprintf(stderr, "bus-sim: %s\n", e.what());

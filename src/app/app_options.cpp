@@ -24,7 +24,7 @@ const char* HelpText() {
            "  --help                  show this help\n"
            "  --version               show the version\n"
            "  --headless              run without a window\n"
-           "  --frames N              run N frames of 1/60 s from the splash, then exit\n"
+           "  --frames N              run N frames of 1/60 s from the splash (or the level), then exit\n"
            "  --script FILE           run a scenario file (headless) and exit with its result; with\n"
            "                          --screenshot, in the window, saving a PNG of its last state\n"
            "  --save-dir DIR          keep the save in DIR instead of the user's data folder\n"
@@ -35,6 +35,7 @@ const char* HelpText() {
            "  --levels K              with --autoplay: play K levels in a row\n"
            "  --seed N                seed the game's random numbers\n"
            "  --hold-throttle         in the window: hold the throttle at half with the wheel straight\n"
+           "  --timing                print when the first frame was shown and what the frames cost\n"
            "  --screenshot FILE       save a PNG of the window after --after-seconds, then exit\n"
            "  --after-seconds T       when the screenshot is taken: T seconds of play (default 5)\n"
            "  --no-ads                turn advertising off: every watch-an-advertisement offer is hidden\n"
@@ -60,6 +61,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         else if (a == "--hold-throttle") o.holdThrottle = true;
         else if (a == "--no-ads") o.noAds = true;
         else if (a == "--no-analytics") o.noAnalytics = true;
+        else if (a == "--timing") o.timing = true;
         else if (a == "--frames") { if (!ToLong(value, n) || n < 0) return need("a number of frames"); o.frames = n; ++i; }
         else if (a == "--level") { if (!ToLong(value, n)) return need("a level index"); o.level = static_cast<int>(n); ++i; }
         else if (a == "--levels") { if (!ToLong(value, n) || n < 1) return need("a number of levels"); o.levels = static_cast<int>(n); ++i; }

@@ -19,6 +19,7 @@ struct AppOptions {
     int level = -1;           // --level N
     int levels = 1;           // --levels K
     bool holdThrottle = false;  // --hold-throttle: in the window, throttle held at half, wheel straight
+    bool timing = false;        // --timing: print the first frame's time and the frames' cost
     std::uint64_t seed = 0x5eed;
     bool noAds = false;        // --no-ads: advertising off, every offer hidden
     bool noAnalytics = false;  // --no-analytics: no analytics collected

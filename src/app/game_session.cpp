@@ -9,8 +9,13 @@
 
 namespace bus {
 
-GameSession::GameSession(const SessionOptions& options)
-    : content_(options.contentDir.empty() ? LoadContent() : LoadContent(options.contentDir)) {
+ContentSet GameSession::LoadContentFor(const SessionOptions& options) {
+    return options.contentDir.empty() ? LoadContent() : LoadContent(options.contentDir);
+}
+
+GameSession::GameSession(const SessionOptions& options) : GameSession(options, LoadContentFor(options)) {}
+
+GameSession::GameSession(const SessionOptions& options, ContentSet content) : content_(std::move(content)) {
     if (options.memoryStore)
         store_ = KeyValueStore::InMemory();
     else

@@ -25,6 +25,9 @@ class GameSession {
 public:
     // Throws ContentError when a content file has a fault.
     explicit GameSession(const SessionOptions& options);
+    // With the content already loaded (the window loads it while it opens).
+    GameSession(const SessionOptions& options, ContentSet content);
+    static ContentSet LoadContentFor(const SessionOptions& options);
     ~GameSession();
 
     Engine& engine() { return engine_; }

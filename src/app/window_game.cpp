@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/enter_game.h"
 #include "app/game_session.h"
 #include "app/player_controls.h"
+#include "app/run_timing.h"
 #include "app/script_run.h"
 #include "content/content_loader.h"
 #include "controls/dashboard_display.h"
@@ -73,7 +75,12 @@ void PrintDashboard(Engine& engine) {
 
 }  // namespace
 
-int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& options, std::string& noWindow) {
+int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& options, std::string& noWindow,
+                  RunTiming* timing) {
+    // The content loads while the window and its GL context come up (a fault in it is thrown by
+    // get() below, or met again by the headless run when there is no window).
+    std::future<ContentSet> content =
+        std::async(std::launch::async, [&sessionOptions] { return GameSession::LoadContentFor(sessionOptions); });
     sdl::SdlFrontend frontend;
     sdl::FrontendOptions fo;
     // The one content folder of the run, as the session will read it.
@@ -82,8 +89,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         noWindow = frontend.error();
         return -1;
     }
-    if (!frontend.soundError().empty()) std::printf("bus-sim: no sound (%s)\n", frontend.soundError().c_str());
-    GameSession session(sessionOptions);
+    GameSession session(sessionOptions, content.get());
     session.TellNewNotice();
     Engine& engine = session.engine();
     const LevelData* shownCity = nullptr;
@@ -118,7 +124,8 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
     double dt = 1.0 / 60.0;
     double played = 0;
     const LocalAdService& ads = LocalServices::Of(engine).ads();
-    while (!engine.system().quitRequested()) {
+    long shown = 0;
+    while (!engine.system().quitRequested() && (options.frames < 0 || shown < options.frames)) {
         frontend.HandleEvents(input, clicks);
         if (input.quit) break;
         if (input.frameRate) ToggleFrameRateLabel(engine);
@@ -153,7 +160,12 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
             return ok ? 0 : 1;
         }
         dt = frontend.Present();
+        ++shown;
+        if (timing) timing->FrameShown();
+        if (shown == 1 && !frontend.OpenSound() && !frontend.soundError().empty())
+            std::printf("bus-sim: no sound (%s)\n", frontend.soundError().c_str());
     }
+    if (timing) timing->Summary();
     return 0;
 }
 

@@ -176,7 +176,8 @@ BusModel ParseBus(const JsonField& f, std::size_t position) {
 
 std::vector<BusModel> LoadBusModels(const std::string& path, const std::string& label) {
     const nlohmann::json doc = ReadJsonFile(path, label);
-    const JsonField buses = JsonField(doc, label)["buses"];
+    const JsonField root(doc, label);
+    const JsonField buses = root["buses"];
     if (buses.Size() != static_cast<std::size_t>(kBusModelCount))
         buses.Fail("expected " + std::to_string(kBusModelCount) + " bus models, found " + std::to_string(buses.Size()));
     std::vector<BusModel> out;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 
 namespace bus {
 namespace fs = std::filesystem;
@@ -67,13 +68,21 @@ ContentSet LoadContent(const std::string& dir) {
         throw ContentError(kLevelsFolder, "(document)",
                            "expected " + std::to_string(kLevelCount) + " level files (00_*.json to " +
                                TwoDigits(kLevelCount - 1) + "_*.json), found " + std::to_string(files.size()));
+    // Each level is read and checked on a thread of its own (they share nothing), then taken in
+    // file order, so the fault reported is the same one a load file by file would meet first.
+    std::vector<std::future<LevelData>> loads;
+    loads.reserve(files.size());
+    for (const fs::path& file : files) {
+        const std::string label = std::string(kLevelsFolder) + "/" + file.filename().string();
+        loads.push_back(std::async(std::launch::async, [path = file.string(), label] { return LoadLevel(path, label); }));
+    }
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string name = files[i].filename().string();
         const std::string label = std::string(kLevelsFolder) + "/" + name;
         const std::string prefix = TwoDigits(static_cast<int>(i)) + "_";
         if (name.compare(0, prefix.size(), prefix) != 0)
             throw ContentError(label, "(document)", "level file " + std::to_string(i) + " must be named " + prefix + "<city>.json");
-        LevelData level = LoadLevel(files[i].string(), label);
+        LevelData level = loads[i].get();
         if (level.index != static_cast<int>(i))
             throw ContentError(label, "index",
                                "expected " + std::to_string(i) + " (the file's place in level order), found " +

@@ -74,20 +74,38 @@ std::string Format(float v) {
 JsonField::JsonField(const nlohmann::json& value, std::string file, std::string path)
     : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
 
+JsonField::JsonField(const nlohmann::json& value, const JsonField& parent, std::string_view key, std::size_t index)
+    : value_(&value), parent_(&parent), key_(key), index_(index) {}
+
+const std::string& JsonField::File() const { return parent_ ? parent_->File() : file_; }
+
+std::string JsonField::Path() const {
+    if (!parent_) return path_;
+    std::string up = parent_->Path();
+    if (key_.empty()) return up + "[" + std::to_string(index_) + "]";
+    return up.empty() ? key_ : up + "." + key_;
+}
+
+void JsonField::Missing(const std::string& childPath, const std::string& problem) const {
+    throw ContentError(File(), childPath, problem);
+}
+
 JsonField JsonField::operator[](std::string_view key) const {
-    const std::string child = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
     if (!value_->is_object()) WrongType("an object");
     auto it = value_->find(key);
-    if (it == value_->end()) throw ContentError(file_, child, "missing field");
-    return JsonField(*it, file_, child);
+    if (it == value_->end()) {
+        const std::string path = Path();
+        Missing(path.empty() ? std::string(key) : path + "." + std::string(key), "missing field");
+    }
+    return JsonField(*it, *this, key, 0);
 }
 
 JsonField JsonField::operator[](std::size_t index) const {
     if (!value_->is_array()) WrongType("an array");
-    const std::string child = path_ + "[" + std::to_string(index) + "]";
     if (index >= value_->size())
-        throw ContentError(file_, child, "missing element (the array has " + std::to_string(value_->size()) + ")");
-    return JsonField((*value_)[index], file_, child);
+        Missing(Path() + "[" + std::to_string(index) + "]",
+                "missing element (the array has " + std::to_string(value_->size()) + ")");
+    return JsonField((*value_)[index], *this, {}, index);
 }
 
 bool JsonField::Has(std::string_view key) const {
@@ -153,7 +171,8 @@ std::string JsonField::NonEmptyString() const {
 }
 
 void JsonField::Fail(const std::string& problem) const {
-    throw ContentError(file_, path_.empty() ? "(document)" : path_, problem);
+    const std::string path = Path();
+    throw ContentError(File(), path.empty() ? "(document)" : path, problem);
 }
 
 nlohmann::json ReadJsonFile(const std::string& path, const std::string& label) {
@@ -169,12 +188,19 @@ nlohmann::json ReadJsonFile(const std::string& path, const std::string& label) {
         throw ContentError(label, "(document)", "cannot read " + path);
     }
     if (in.bad()) throw ContentError(label, "(document)", "cannot read " + path);
-    ParsePath where;
     try {
-        return nlohmann::json::parse(text, [&where](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-            return where.Step(event, parsed);
-        });
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::out_of_range&) {
+        // Only now follow the path through the document (it costs a third of a parse): the
+        // message names the field that holds the number.
+        ParsePath where;
+        try {
+            const nlohmann::json again =
+                nlohmann::json::parse(text, [&where](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+                    return where.Step(event, parsed);
+                });
+        } catch (const nlohmann::json::out_of_range&) {
+        }
         throw ContentError(label, where.Text(), "a number too large to read");
     } catch (const nlohmann::json::exception& e) {
         throw ContentError(label, "(document)", std::string("invalid JSON: ") + e.what());

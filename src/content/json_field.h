@@ -1,4 +1,7 @@
 // A read-only view of one JSON value that knows its file and path, so every fault names both.
+// A member or element keeps a pointer to the view it came from and writes its path out only for
+// a fault: reading a level costs no string per field. So a view must not outlive its parent
+// (name the parent: `const JsonField root(doc, label); root["buses"]`, not a temporary's child).
 #pragma once
 #include <cstddef>
 #include <string>
@@ -40,13 +43,18 @@ public:
     }
 
     [[noreturn]] void Fail(const std::string& problem) const;
-    const std::string& File() const { return file_; }
-    const std::string& Path() const { return path_; }
+    const std::string& File() const;
+    std::string Path() const;
 
 private:
+    JsonField(const nlohmann::json& value, const JsonField& parent, std::string_view key, std::size_t index);
     [[noreturn]] void WrongType(const char* wanted) const;
+    [[noreturn]] void Missing(const std::string& childPath, const std::string& problem) const;
 
     const nlohmann::json* value_;
+    const JsonField* parent_ = nullptr;  // null at the root, which holds the file and path
+    std::string key_;                    // member name; empty for an array element
+    std::size_t index_ = 0;
     std::string file_;
     std::string path_;
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/content_error.h"
+#include "content/road_grid.h"
 #include "content/station_check.h"
 
 namespace bus {
@@ -30,30 +31,11 @@ std::string Metres(float v) {
     return buf;
 }
 
-struct Bounds {
-    float minX, minZ, maxX, maxZ;
-    bool Overlaps(const Bounds& o) const { return minX <= o.maxX && o.minX <= maxX && minZ <= o.maxZ && o.minZ <= maxZ; }
-};
-
-template <class Points>
-Bounds BoundsOf(const Points& points, float grow) {
-    Bounds b{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-             std::numeric_limits<float>::lowest()};
-    for (const GroundPoint& p : points) {
-        b.minX = std::min(b.minX, p.x - grow);
-        b.minZ = std::min(b.minZ, p.z - grow);
-        b.maxX = std::max(b.maxX, p.x + grow);
-        b.maxZ = std::max(b.maxZ, p.z + grow);
-    }
-    return b;
-}
-
 class LayoutCheck {
 public:
-    LayoutCheck(const LevelData& level, const std::string& label) : level_(level), label_(label) {
-        // A city holds hundreds of buildings; most are nowhere near most roads.
-        for (const RoadSegment& road : level.roads) roadBounds_.push_back(BoundsOf(road.points, road.width / 2));
-    }
+    // A city holds hundreds of buildings and thousands of road segments; the grid asks only the
+    // segments near each one.
+    LayoutCheck(const LevelData& level, const std::string& label) : level_(level), label_(label), grid_(level.roads) {}
 
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
         throw ContentError(label_, field, problem);
@@ -64,21 +46,19 @@ public:
     }
 
     void OnRoad(const std::string& field, GroundPoint p, const char* what) const {
-        const RoadHit hit = NearestRoad(level_, p);
+        if (grid_.OnSomeRoad(p, kOnRoadTolerance)) return;
+        const RoadHit hit = NearestRoad(level_, p);  // only to say how far off it is
         if (hit.clearance <= kOnRoadTolerance) return;
         const RoadSegment& road = level_.roads[static_cast<std::size_t>(hit.road)];
         Fail(field, std::string(what) + " is off every road: nearest is " + RoadName(hit.road) + ", " + Metres(hit.distance) +
                         " from its centreline (half width " + Metres(road.width / 2) + ")");
     }
 
-    void OffRoads(const std::string& field, const GroundBox& box, const char* what) const {
-        const Bounds boxBounds = BoundsOf(Corners(box), 0.0f);
-        for (std::size_t i = 0; i < level_.roads.size(); ++i) {
-            const RoadSegment& road = level_.roads[i];
-            if (!roadBounds_[i].Overlaps(boxBounds)) continue;
-            if (DistanceBoxToPolyline(box, road.points) < road.width / 2)
-                Fail(field, std::string(what) + " overlaps road " + RoadName(static_cast<int>(i)));
-        }
+    // `field()` names the box; it is only called for the message.
+    template <class Field>
+    void OffRoads(const Field& field, const GroundBox& box, const char* what) const {
+        const int road = grid_.FirstRoadOverlapping(box);
+        if (road >= 0) Fail(field(), std::string(what) + " overlaps road " + RoadName(road));
     }
 
     std::size_t RouteIndex(const TriggerBox& box) const {
@@ -97,7 +77,7 @@ public:
 private:
     const LevelData& level_;
     const std::string& label_;
-    std::vector<Bounds> roadBounds_;
+    RoadGrid grid_;
 };
 
 void CheckTriggersOnRoads(const LevelData& lv, const LayoutCheck& c) {
@@ -135,12 +115,13 @@ void CheckSceneryOffRoads(const LevelData& lv, const LayoutCheck& c) {
         const CityPart& part = lv.cityParts[p];
         const std::string base = Indexed("cityParts", p);
         for (std::size_t b = 0; b < part.buildings.size(); ++b)
-            c.OffRoads(Indexed(base + ".buildings", b), PlaceBox(part.placement, part.buildings[b].footprint), "building");
+            c.OffRoads([&] { return Indexed(base + ".buildings", b); }, PlaceBox(part.placement, part.buildings[b].footprint),
+                       "building");
         for (std::size_t k = 0; k < part.parks.size(); ++k)
-            c.OffRoads(Indexed(base + ".parks", k), PlaceBox(part.placement, part.parks[k].area), "park");
+            c.OffRoads([&] { return Indexed(base + ".parks", k); }, PlaceBox(part.placement, part.parks[k].area), "park");
     }
     for (std::size_t i = 0; i < lv.rescueColliders.size(); ++i)
-        c.OffRoads(Indexed("rescueColliders", i), lv.rescueColliders[i], "rescue collider");
+        c.OffRoads([&] { return Indexed("rescueColliders", i); }, lv.rescueColliders[i], "rescue collider");
 }
 
 void CheckRouteOrder(const LevelData& lv, const LayoutCheck& c) {

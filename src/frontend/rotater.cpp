@@ -10,7 +10,7 @@ void Rotater::Describe(ClassBuilder<Rotater>& b) {
 
 void Rotater::OnFrame() {
     GameObject& o = gameObject();
-    o.localRotation = o.localRotation * Quat::Euler(x, y, z);
+    o.SetLocalRotation(o.localRotation() * Quat::Euler(x, y, z));
 }
 
 }  // namespace bus

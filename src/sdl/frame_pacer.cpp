@@ -1,5 +1,8 @@
 #include "sdl/frame_pacer.h"
 
+#include <chrono>
+#include <thread>
+
 #include <SDL2/SDL_timer.h>
 
 namespace bus::sdl {
@@ -24,10 +27,11 @@ double FramePacer::Wait() {
     deadline_ += period_;
     // A frame that ran late starts a fresh schedule rather than racing to catch up.
     if (now > deadline_ + period_) deadline_ = now;
-    // Sleep in whole milliseconds while more than 2 ms remain (SDL_Delay may oversleep by about
-    // one), then spin the rest, so frames land within a fraction of a millisecond.
-    while (deadline_ - now > 0.002) {
-        SDL_Delay(static_cast<Uint32>((deadline_ - now - 0.0015) * 1000.0));
+    // Sleep until a fraction of a millisecond before the deadline (the kernel wakes a sleeper
+    // within about a tenth of one), then spin only that fraction: a paced frame costs no CPU while
+    // it waits, and still lands on time.
+    while (deadline_ - now > kSpinSeconds) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(deadline_ - now - kSpinSeconds));
         now = Now();
     }
     while (now < deadline_) now = Now();

@@ -16,6 +16,7 @@ public:
     double Measure();
 
     double period() const { return period_; }
+    static constexpr double kSpinSeconds = 0.0002;  // the end of a wait that is spun, not slept
     bool enabled = true;  // false: Wait() only measures
 
 private:

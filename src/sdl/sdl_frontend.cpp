@@ -38,8 +38,17 @@ bool SdlFrontend::Open(const FrontendOptions& options) {
     world_->SetText(text_.get());
     painter_.SetRenderer(window_.renderer());
     controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (options.sound && !synth_.Open()) soundError_ = synth_.error();
+    soundWanted_ = options.sound;
+    soundError_.clear();
     return true;
+}
+
+bool SdlFrontend::OpenSound() {
+    if (!soundWanted_ || synth_.isOpen()) return synth_.isOpen();
+    soundWanted_ = false;  // one try: a missing device stays missing
+    if (synth_.Open()) return true;
+    soundError_ = synth_.error();
+    return false;
 }
 
 void SdlFrontend::Close() {

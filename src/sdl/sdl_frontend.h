@@ -46,8 +46,12 @@ public:
     SdlFrontend& operator=(const SdlFrontend&) = delete;
 
     // False with error() when no window can be opened or the fonts are missing: the app then
-    // says so and plays headless. No sound device is not a failure (soundError() says why).
+    // says so and plays headless. The sound device is not opened here (finding one can take a
+    // tenth of a second): OpenSound() does that once the first frame is on screen.
     bool Open(const FrontendOptions& options);
+    // Opens the sound device if options.sound asked for one and it is not open yet. False when
+    // none could be opened, which is not a failure of the game (soundError() says why).
+    bool OpenSound();
     void Close();
     bool isOpen() const { return window_.isOpen(); }
     const std::string& error() const { return error_; }
@@ -92,6 +96,7 @@ private:
     FramePacer eventClock_{1000.0};
     std::string error_;
     std::string soundError_;
+    bool soundWanted_ = false;
     std::string lastError_;
     bool controllersStarted_ = false;
 };

@@ -657,7 +657,7 @@ protected:
         bus->AddComponent<Collider>()->size = {2.55f, 3, 12};
         for (float side : {-1.0f, 1.0f}) {
             mirror[side > 0] = engine.CreateObject(side < 0 ? "MirrorLeft" : "MirrorRight", bus);
-            mirror[side > 0]->localPosition = {side * 1.4f, 1.8f, 5.4f};
+            mirror[side > 0]->SetLocalPosition({side * 1.4f, 1.8f, 5.4f});
             mirror[side > 0]->AddComponent<Collider>()->size = {0.25f, 3, 0.3f};
         }
         lamps = engine.CreateObject("DashboardLamps", bus);

@@ -382,5 +382,29 @@ TEST(ContentFolder, EverythingComesFromTheFolderGiven) {
 INSTANTIATE_TEST_SUITE_P(Table, ContentCorrupt, ::testing::ValuesIn(kCorruptCases),
                          [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
 
+// Levels are read side by side; the fault reported is still the first in file order.
+TEST(ContentCorruptTwice, TheFirstFaultyFileInLevelOrderIsReported) {
+    const fs::path dir = fs::temp_directory_path() / ("bus_content_twice_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "levels");
+    fs::copy_file(fs::path(DefaultContentDir()) / "buses.json", dir / "buses.json");
+    for (const auto& e : fs::directory_iterator(fs::path(DefaultContentDir()) / "levels"))
+        fs::copy_file(e.path(), dir / "levels" / e.path().filename());
+    std::ofstream(dir / "levels/08_new_orleans.json") << "{ not json";
+    nlohmann::json chicago = nlohmann::json::parse(std::ifstream(dir / "levels/05_chicago.json"));
+    chicago["dropStop"].erase("size");
+    std::ofstream(dir / "levels/05_chicago.json") << chicago.dump(1);
+    for (int pass = 0; pass < 3; ++pass) {
+        try {
+            LoadContent(dir.string());
+            ADD_FAILURE() << "loaded without complaint";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("levels/05_chicago.json: dropStop.size: missing field"), std::string::npos)
+                << e.what();
+        }
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace bus

@@ -279,11 +279,11 @@ TEST_F(DrivingControls, HornSoundsWhileHeldAndNamesTheTrafficCarItsRayMeets) {
     // A car 20 m ahead on the traffic layer, and a wall on another layer nearer still.
     const Vec3 ahead = s->Bus->position() + s->Bus->forward() * 20.0f;
     GameObject* car = engine.CreateObject("Traffic car");
-    car->layer = 8;
+    car->SetLayer(8);
     car->SetPosition(ahead);
     car->AddComponent<Collider>()->size = {2, 1, 4};
     GameObject* wall = engine.CreateObject("Wall");
-    wall->layer = 12;
+    wall->SetLayer(12);
     wall->SetPosition(s->Bus->position() + s->Bus->forward() * 12.0f);
     wall->AddComponent<Collider>()->size = {2, 1, 1};
     engine.FlushCreated();

@@ -39,7 +39,7 @@ TEST_F(SavePoint, StoresThePoseOfTheBusThatEntered) {
 TEST_F(SavePoint, SaveGameTakesThePoseOfTheObjectItIsGiven) {
     StartRoute();
     GameObject* child = engine.CreateObject("seat", Bus());  // a collider on a part of the bus
-    child->localPosition = {0, 0, 3};
+    child->SetLocalPosition({0, 0, 3});
     Bus()->SetPosition({5, 0, 5});
     points[0]->GetComponent<PathHelper>()->SaveGame(child);
     EXPECT_FLOAT_EQ(save->ReadFloat(keys::kZ), 8);

@@ -213,9 +213,9 @@ TEST_F(GamePlayScene, SixBusesWithOneTaggedColliderAndTheirModelsFigures) {
                 EXPECT_FALSE(c->isTrigger);
                 if (c->gameObject().tag == "Bus") {
                     ++tagged;
-                    EXPECT_EQ(c->gameObject().layer, layers::kBus);
+                    EXPECT_EQ(c->gameObject().layer(), layers::kBus);
                 } else {
-                    EXPECT_EQ(c->gameObject().layer, layers::kBusBody) << c->gameObject().name;
+                    EXPECT_EQ(c->gameObject().layer(), layers::kBusBody) << c->gameObject().name;
                 }
             }
             EXPECT_EQ(tagged, 1);
@@ -301,7 +301,7 @@ TEST_F(GamePlayScene, ElevenLevelObjectsInOrderWithOnlyTheStoredOneShown) {
             GameObject* pickUp = manager->levelPickupPoints->FindChild("PickUpPoint");
             ASSERT_NE(pickUp, nullptr);
             EXPECT_TRUE(pickUp->GetComponent<Collider>()->isTrigger);
-            EXPECT_EQ(pickUp->layer, layers::kTriggers);
+            EXPECT_EQ(pickUp->layer(), layers::kTriggers);
             EXPECT_FLOAT_EQ(pickUp->position().x, data.pickUpStop.x);
             EXPECT_FLOAT_EQ(pickUp->position().z, data.pickUpStop.z);
             for (const char* part : {"imagePark", "msgPanel", "WaitingPassengers"})
@@ -368,7 +368,7 @@ TEST_F(GamePlayScene, CityTemplatesMakeStaticBuildingBoxes) {
     ASSERT_EQ(blocks.size(), home.buildings.size());
     for (Collider* c : blocks) {
         EXPECT_FALSE(c->isTrigger);
-        EXPECT_EQ(c->gameObject().layer, layers::kBuildings);
+        EXPECT_EQ(c->gameObject().layer(), layers::kBuildings);
         EXPECT_EQ(c->attachedRigidbody(), nullptr) << "static";
     }
     // The first building stands where its part's frame puts it.

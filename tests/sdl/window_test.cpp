@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,23 @@ TEST_F(WindowDummy, PacesFramesToSixtyASecond) {
     double total = 0;
     for (int i = 0; i < 12; ++i) total += window.Present();
     EXPECT_NEAR(total / 12, 1.0 / 60, 0.004);
+}
+
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+TEST(FramePacerWait, SleepsThroughTheFrameInsteadOfSpinning) {
+    FramePacer pacer(100);
+    pacer.Wait();
+    const double cpu0 = ThreadCpuSeconds();
+    double total = 0;
+    for (int i = 0; i < 20; ++i) total += pacer.Wait();
+    const double cpu = ThreadCpuSeconds() - cpu0;
+    EXPECT_NEAR(total / 20, 0.01, 0.003);
+    EXPECT_LT(cpu, 0.08 * total);  // spinning even the last 2 ms of each wait burns a fifth
 }
 
 TEST_F(WindowDummy, FrontendDrawsAFrameTakesInputAndSavesIt) {

@@ -6,8 +6,6 @@ namespace bus {
 
 Engine& Component::engine() const { return gameObject_->engine(); }
 
-bool Component::isActiveAndEnabled() const { return awake_; }
-
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

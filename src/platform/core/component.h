@@ -30,7 +30,10 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     // Its object is active in the hierarchy and the component itself is enabled.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return awake_; }
+    // Whether its class overrides the handlers in `flags` (handler_flags): the dispatch skips the
+    // components that would only run the empty default.
+    bool Handles(std::uint8_t flags) const { return (handlerFlags_ & flags) != 0; }
 
     // Handlers, called by the engine. Overriding one is how a component asks for it; the engine
     // only walks components whose class overrides OnFrame / OnPhysicsStep.
@@ -105,6 +108,10 @@ private:
 namespace handler_flags {
 constexpr std::uint8_t kFrame = 1;
 constexpr std::uint8_t kPhysicsStep = 2;
+constexpr std::uint8_t kTriggerEnter = 4;
+constexpr std::uint8_t kTriggerStay = 8;
+constexpr std::uint8_t kTriggerLeave = 16;
+constexpr std::uint8_t kCollisionEnter = 32;
 
 // A class asks for a handler by declaring it somewhere below Component.
 template <class T>
@@ -112,6 +119,11 @@ constexpr std::uint8_t For() {
     std::uint8_t f = 0;
     if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) f |= kFrame;
     if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) f |= kPhysicsStep;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>) f |= kTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>) f |= kTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerLeave), void (Component::*)(Collider&)>) f |= kTriggerLeave;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)>)
+        f |= kCollisionEnter;
     return f;
 }
 }  // namespace handler_flags

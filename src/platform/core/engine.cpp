@@ -16,6 +16,7 @@ Engine::Engine() {
     startQueue_.reserve(256);
     frameList_.reserve(512);
     physicsList_.reserve(256);
+    changed_.reserve(256);
 }
 
 Engine::~Engine() {
@@ -32,6 +33,7 @@ void Engine::DestroyAllObjects() {
 }
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+    StructureChanged();
     target_->push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* o = target_->back().get();
     if (parent) o->SetParent(parent);
@@ -47,6 +49,7 @@ GameObject* Engine::Instantiate(const std::function<GameObject*(Engine&)>& build
 }
 
 void Engine::Register(Component* c) {
+    StructureChanged();  // a new component on an object
     c->staged_ = target_ == &staged_;
     if (c->handlerFlags_ & handler_flags::kFrame) frameList_.push_back(c);
     if (c->handlerFlags_ & handler_flags::kPhysicsStep) physicsList_.push_back(c);
@@ -100,6 +103,7 @@ void Engine::DrainStarts() {
 // Flags first for the whole subtree, then handlers: a handler sees a consistent hierarchy, and one
 // that hides something again is honoured by the checks before each later handler.
 void Engine::ActivateSubtree(GameObject* root) {
+    StructureChanged();
     struct Walk {
         static void Flags(GameObject* o) {
             o->activeInHierarchy_ = true;
@@ -128,6 +132,7 @@ void Engine::ActivateSubtree(GameObject* root) {
 }
 
 void Engine::DeactivateSubtree(GameObject* root) {
+    StructureChanged();
     struct Walk {
         static void Flags(GameObject* o) {
             o->activeInHierarchy_ = false;
@@ -158,6 +163,7 @@ void Engine::DestroyImmediate(GameObject* object) {
 }
 
 void Engine::DestroyNow(GameObject* object) {
+    StructureChanged();
     struct Walk {
         // Hidden first, so the disable handlers see what is going: a body does not move its
         // colliders elsewhere on its way out.

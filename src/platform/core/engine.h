@@ -1,5 +1,6 @@
 // One running game: its objects, clock, frame loop, sequences, scenes and device services.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,12 +47,21 @@ public:
     // run when it returns. Returns what the builder returns.
     GameObject* Instantiate(const std::function<GameObject*(Engine&)>& build);
 
+    // First active object, in scene order, with a T on it. The answer is kept per type until
+    // objects or components come or go or an object is shown or hidden, so game code may ask each
+    // frame without walking the whole city.
     template <class T>
-    T* FindFirstActive() const {  // first active object, in scene order, with a T on it
+    T* FindFirstActive() const {
+        static const std::size_t slot = nextFindSlot_++;
+        if (slot >= findCache_.size()) findCache_.resize(slot + 1);
+        FoundFirst& found = findCache_[slot];
+        if (found.version == structureVersion_) return static_cast<T*>(found.component);
+        T* first = nullptr;
         for (auto& o : objects_)
             if (o && o->activeInHierarchy() && !o->destroyed())
-                if (T* t = o->GetComponent<T>()) return t;
-        return nullptr;
+                if ((first = o->GetComponent<T>())) break;
+        found = {structureVersion_, first};
+        return first;
     }
     template <class T>
     T* FindFirst() const {  // active or not
@@ -71,6 +81,18 @@ public:
     GameObject* Find(std::string_view name) const;        // first active
     GameObject* FindAny(std::string_view name) const;     // first, active or not
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Watched objects (see GameObject::AddWatchers) whose pose or layer changed since the last
+    // drain, each once, in the order of their first change. `seen(GameObject&)` may not move objects.
+    template <class Seen>
+    void DrainChanged(Seen&& seen) {
+        for (std::size_t i = 0; i < changed_.size(); ++i) {
+            GameObject* o = changed_[i];
+            o->changeQueued_ = false;
+            seen(*o);
+        }
+        changed_.clear();
+    }
 
     // One frame of realDeltaSeconds of real time. Order, written once here:
     //   1. flush created/enabled, then scene start for components that have not started;
@@ -115,6 +137,8 @@ private:
     void DestroySceneObjects();
     void CollectGarbage();
     void RunPhysicsStep();
+    void QueueChange(GameObject* o) { changed_.push_back(o); }
+    void ForgetChange(GameObject* o) { std::erase(changed_, o); }
 
     Time time_;
     SequenceScheduler sequences_{time_};
@@ -123,6 +147,17 @@ private:
     Log log_;
     SystemInfo system_;
 
+    // FindFirstActive's answers: valid while structureVersion_ is the one they were found at.
+    struct FoundFirst {
+        std::uint64_t version = 0;
+        void* component = nullptr;
+    };
+    void StructureChanged() { ++structureVersion_; }
+    std::uint64_t structureVersion_ = 1;
+    mutable std::vector<FoundFirst> findCache_;
+    static inline std::atomic<std::size_t> nextFindSlot_{0};  // one slot per type asked for, in every engine
+
+    std::vector<GameObject*> changed_;  // before the objects: they leave it when freed
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> staged_;     // a background load's objects
     std::vector<std::unique_ptr<GameObject>>* target_ = &objects_;

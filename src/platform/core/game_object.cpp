@@ -8,7 +8,9 @@ namespace bus {
 
 GameObject::GameObject(Engine& engine, std::string name_) : name(std::move(name_)), engine_(&engine) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    if (changeQueued_) engine_->ForgetChange(this);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t flags) {
     c->gameObject_ = this;
@@ -41,6 +43,7 @@ void GameObject::SetParent(GameObject* parent) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    PoseChanged();
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -56,38 +59,78 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
     return nullptr;
 }
 
-// One walk up the chain for both, so a deep object costs its depth, not its depth squared.
-void GameObject::WorldPose(Vec3& pos, Quat& rot) const {
-    if (!parent_) {
-        pos = localPosition;
-        rot = localRotation;
-        return;
-    }
-    parent_->WorldPose(pos, rot);
-    pos = pos + rot * localPosition;
-    rot = rot * localRotation;
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    if (layerWatchers_ > 0) QueueChange();
 }
 
-Vec3 GameObject::position() const {
-    if (!parent_) return localPosition;
-    Vec3 pos;
-    Quat rot;
-    parent_->WorldPose(pos, rot);
-    return pos + rot * localPosition;
+void GameObject::AddWatchers(int pose, int layer) {
+    poseWatchers_ = static_cast<std::uint16_t>(poseWatchers_ + pose);
+    layerWatchers_ = static_cast<std::uint16_t>(layerWatchers_ + layer);
+    if (!worldValid_) RefreshWorld();  // so that the next change is noticed
+}
+
+void GameObject::RemoveWatchers(int pose, int layer) {
+    poseWatchers_ = static_cast<std::uint16_t>(poseWatchers_ - pose);
+    layerWatchers_ = static_cast<std::uint16_t>(layerWatchers_ - layer);
+}
+
+void GameObject::QueueChange() {
+    if (changeQueued_) return;
+    changeQueued_ = true;
+    engine_->QueueChange(this);
+}
+
+void GameObject::DropWorld() {
+    worldValid_ = false;
+    if (poseWatchers_ > 0) QueueChange();
+    for (GameObject* c : children_) c->PoseChanged();
+}
+
+// One walk up the chain for both, so a deep object costs its depth, not its depth squared.
+void GameObject::RefreshWorld() const {
+    if (parent_) {
+        Vec3 pos;
+        Quat rot;
+        parent_->WorldPose(pos, rot);
+        worldPosition_ = pos + rot * localPosition_;
+        worldRotation_ = rot * localRotation_;
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+    }
+    worldValid_ = true;
 }
 
 void GameObject::SetPosition(Vec3 world) {
-    if (!parent_) { localPosition = world; return; }
+    if (!parent_) {
+        SetLocalPosition(world);
+        return;
+    }
     Vec3 pos;
     Quat rot;
     parent_->WorldPose(pos, rot);
-    localPosition = rot.Inverse() * (world - pos);
+    SetLocalPosition(rot.Inverse() * (world - pos));
 }
 
-Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+void GameObject::SetPose(Vec3 world, Quat worldRotation) {
+    if (parent_) {
+        SetPosition(world);
+        SetRotation(worldRotation);
+        return;
+    }
+    localPosition_ = world;
+    localRotation_ = worldRotation;
+    PoseChanged();
+    // A root's world pose is its local one: cache it now rather than on the next read.
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldValid_ = true;
+}
 
 void GameObject::SetRotation(Quat world) {
-    localRotation = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world.Normalized();
+    SetLocalRotation(parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world.Normalized());
 }
 
 }  // namespace bus

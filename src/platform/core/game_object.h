@@ -20,7 +20,10 @@ public:
 
     std::string name;
     std::string tag;
-    int layer = 0;  // physics layer, 0..31
+
+    // Physics layer, 0..31 (the physics clamps others).
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
 
     Engine& engine() const { return *engine_; }
 
@@ -35,15 +38,37 @@ public:
     bool IsDescendantOf(const GameObject* other) const;
     GameObject* FindChild(const std::string& childName) const;  // direct child by name
 
-    // Pose. Local values are relative to the parent; world ones go through the parent chain.
-    Vec3 localPosition;
-    Quat localRotation;
+    // Pose. Local values are relative to the parent; world ones go through the parent chain and
+    // are cached until this object's or an ancestor's local pose (or its parent) changes.
     Vec3 localScale{1, 1, 1};
-    Vec3 position() const;
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    void SetLocalPosition(Vec3 local) {
+        localPosition_ = local;
+        PoseChanged();
+    }
+    void SetLocalRotation(Quat local) {
+        localRotation_ = local;
+        PoseChanged();
+    }
+    Vec3 position() const {
+        if (!worldValid_) RefreshWorld();
+        return worldPosition_;
+    }
+    Quat rotation() const {
+        if (!worldValid_) RefreshWorld();
+        return worldRotation_;
+    }
+    void WorldPose(Vec3& position, Quat& rotation) const {
+        if (!worldValid_) RefreshWorld();
+        position = worldPosition_;
+        rotation = worldRotation_;
+    }
     void SetPosition(Vec3 world);
-    void WorldPose(Vec3& position, Quat& rotation) const;
-    Quat rotation() const;
     void SetRotation(Quat world);
+    // Both at once (the physics writes each moving body back so): one change, not two. The
+    // rotation must be a unit one already.
+    void SetPose(Vec3 world, Quat worldRotation);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
     float heading() const { return eulerAngles().y; }
@@ -89,12 +114,35 @@ public:
     bool destroyed() const { return destroyed_; }
     bool keepAlive() const { return keepAlive_; }
 
+    // Watches for the physics: while an object has pose watchers, a change of its world pose puts
+    // it on the engine's changed list once; with layer watchers, so does a change of its layer.
+    void AddWatchers(int pose, int layer);
+    void RemoveWatchers(int pose, int layer);
+
 private:
     friend class Engine;
     void Attach(std::unique_ptr<Component> c, std::uint8_t flags);
     void RefreshActive(bool parentActive);
+    void RefreshWorld() const;
+    // Drops the cached world pose of this subtree. A cached child implies a cached parent (reading
+    // a child's pose caches its parent's), so a subtree already dropped needs no walk, and a
+    // watched object without a cache is on the changed list already.
+    void PoseChanged() {
+        if (worldValid_) DropWorld();
+    }
+    void DropWorld();
+    void QueueChange();
 
     Engine* engine_;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable bool worldValid_ = false;
+    bool changeQueued_ = false;  // on the engine's changed list
+    std::uint16_t poseWatchers_ = 0;
+    std::uint16_t layerWatchers_ = 0;
+    int layer_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

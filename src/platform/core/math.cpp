@@ -14,22 +14,6 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
         .Normalized();
 }
 
-Quat Quat::operator*(const Quat& o) const {
-    return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-    Vec3 u{x, y, z};
-    Vec3 t = Vec3::Cross(u, v) * 2.0f;
-    return v + t * w + Vec3::Cross(u, t);
-}
-
-Quat Quat::Normalized() const {
-    float l = std::sqrt(w * w + x * x + y * y + z * z);
-    return l > 1e-12f ? Quat{w / l, x / l, y / l, z / l} : Quat{};
-}
-
 Vec3 Quat::EulerAngles() const {
     // Inverse of Euler(): q = Ry * Rx * Rz.
     float sinX = 2.0f * (w * x - y * z);

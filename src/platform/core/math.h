@@ -42,10 +42,21 @@ struct Quat {
     static Quat Euler(Vec3 deg) { return Euler(deg.x, deg.y, deg.z); }
     static Quat Heading(float yDeg) { return AngleAxis(yDeg, {0, 1, 0}); }
     Vec3 EulerAngles() const;  // each in [0, 360)
-    Quat operator*(const Quat& o) const;
-    Vec3 operator*(Vec3 v) const;
-    Quat Inverse() const { return {w, -x, -y, -z}; }
-    Quat Normalized() const;
+    // Inline: the physics and the parent chain multiply poses every step.
+    constexpr Quat operator*(const Quat& o) const {
+        return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
+                w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
+    }
+    constexpr Vec3 operator*(Vec3 v) const {
+        Vec3 u{x, y, z};
+        Vec3 t = Vec3::Cross(u, v) * 2.0f;
+        return v + t * w + Vec3::Cross(u, t);
+    }
+    constexpr Quat Inverse() const { return {w, -x, -y, -z}; }
+    Quat Normalized() const {
+        float l = std::sqrt(w * w + x * x + y * y + z * z);
+        return l > 1e-12f ? Quat{w / l, x / l, y / l, z / l} : Quat{};
+    }
     bool operator==(const Quat&) const = default;
 };
 

@@ -32,7 +32,7 @@ public:
     ~Collider() override;
 
     // The body this collider belongs to: the nearest enabled Rigidbody on its object or an ancestor
-    // (else null: a static body the world makes for it).
+    // (else null: it stands on one of the world's shared ground bodies).
     Rigidbody* attachedRigidbody() const;
     // Centre of the volume in the world (y: the object's height plus offset.y).
     Vec3 worldCenter() const;
@@ -42,6 +42,9 @@ public:
     void OnDestroyed() override;
 
     b2Fixture* fixture() const { return fixture_; }
+    // Standing colliders (no Rigidbody) share a few static ground bodies; a move of their object
+    // (or of an ancestor) reshapes the fixture in place before the next step, so the contacts live on.
+    bool onGround() const { return ground_ != nullptr; }
     // Its number in the order colliders were first enabled in the world (0 before): events are
     // dispatched in this order, never by address.
     std::uint32_t id() const { return id_; }
@@ -54,11 +57,12 @@ private:
     friend class PhysicsWorld;
     b2Fixture* fixture_ = nullptr;
     PhysicsWorld* world_ = nullptr;    // set while registered with a world
-    b2Body* ownBody_ = nullptr;        // the static body the world made for it, when no Rigidbody
+    b2Body* ground_ = nullptr;         // the shared static body holding it, when no Rigidbody
     Rigidbody* rigidbody_ = nullptr;   // the Rigidbody whose body holds the fixture
     std::uint32_t id_ = 0;
+    std::uint32_t slot_ = 0;           // its index in the world's collider list
     int layer_ = 0;                    // the object's layer when the filter was last set
-    PoseCache pose_;                   // of its object, for the own static body
+    PoseCache pose_;                   // of its object, while on the ground
 };
 
 }  // namespace bus

@@ -1,5 +1,6 @@
 // One step, in order: game moves and changed body settings reach Box2D (frozen bodies are zeroed
-// and their pose kept), Box2D steps with no game code running, dynamic bodies write their pose back
+// and their pose kept; standing colliders whose objects moved or changed layer since the last step
+// are reshaped or refiltered, and only those), Box2D steps with no game code running, dynamic bodies write their pose back
 // to their objects (frozen ones are put back instead), then trigger and collision events run.
 // Sleeping is off: a static volume shown or moved over a sleeping body would never notice it.
 #include "platform/physics/physics_world.h"
@@ -51,6 +52,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), world_(b2Vec2(0, 0
     colliders_.reserve(1024);
     bodies_.reserve(256);
     scratch_.reserve(64);
+    grounds_.reserve(64);
+    groundFill_.reserve(64);
+    groundsToSync_.reserve(64);
     engine.physics = this;
     // Objects built before the world: bodies first, so their colliders land on them.
     for (const auto& o : engine.objects())
@@ -66,8 +70,9 @@ PhysicsWorld::~PhysicsWorld() {
     world_.SetContactListener(nullptr);
     world_.SetContactFilter(nullptr);
     for (Collider* c : colliders_) {
+        if (c->fixture_) c->gameObject().RemoveWatchers(c->ground_ ? 1 : 0, 1);
         c->fixture_ = nullptr;
-        c->ownBody_ = nullptr;
+        c->ground_ = nullptr;
         c->rigidbody_ = nullptr;
         c->world_ = nullptr;
     }
@@ -129,15 +134,28 @@ void PhysicsWorld::SyncBeforeStep() {
             rb->heldAngle_ = body->GetAngle();
         }
     }
-    for (Collider* c : colliders_) {
-        const GameObject& o = c->gameObject();
-        int layer = LayerMatrix::Clamp(o.layer);
+    // Only objects whose pose or layer changed: a standing city costs nothing here.
+    engine_.DrainChanged([this](GameObject& o) { ObjectChanged(o); });
+    // Box2D refreshes a body's fixtures in the broad phase when the body is placed; a ground body
+    // is placed where it stands, once for all its reshaped fixtures.
+    for (b2Body* ground : groundsToSync_) ground->SetTransform(ground->GetPosition(), ground->GetAngle());
+    groundsToSync_.clear();
+}
+
+void PhysicsWorld::ObjectChanged(GameObject& o) {
+    for (const auto& comp : o.components()) {
+        auto* c = dynamic_cast<Collider*>(comp.get());
+        if (!c || c->world_ != this || !c->fixture_) continue;
+        int layer = LayerMatrix::Clamp(o.layer());
         if (layer != c->layer_) {
             c->layer_ = layer;
             c->fixture_->Refilter();
         }
-        if (c->ownBody_ && c->pose_.Moved(o))
-            c->ownBody_->SetTransform(planar::ToB2(c->pose_.position), planar::AngleFromHeading(c->pose_.heading));
+        if (c->ground_ && c->pose_.Moved(o)) {
+            ShapeInto(*c, *c->fixture_->GetShape());
+            if (std::find(groundsToSync_.begin(), groundsToSync_.end(), c->ground_) == groundsToSync_.end())
+                groundsToSync_.push_back(c->ground_);
+        }
     }
 }
 
@@ -159,9 +177,16 @@ void PhysicsWorld::SyncAfterStep() {
         float heading = planar::HeadingFromAngle(body->GetAngle());
         Vec3 now = o.position();
         if (p.x == now.x && p.y == now.z && heading == rb->pose_.heading) continue;  // at rest
-        o.SetPosition({p.x, now.y, p.y});
-        Vec3 e = o.eulerAngles();  // keep roll and pitch: the vehicle layer owns them
-        o.SetRotation(Quat::Euler(e.x, heading, e.z));
+        const Quat r = o.rotation();
+        Quat turned;
+        if (r.x == 0 && r.z == 0) {
+            // Upright (a car): the heading is the whole rotation, no Euler round trip needed.
+            turned = planar::HeadingRotation(body->GetTransform().q);
+        } else {
+            const Vec3 e = r.EulerAngles();  // keep roll and pitch: the vehicle layer owns them
+            turned = Quat::Euler(e.x, heading, e.z).Normalized();
+        }
+        o.SetPose({p.x, now.y, p.y}, turned);
         rb->pose_.Take(o, heading);
     }
 }

@@ -73,6 +73,9 @@ private:
     void ApplyMass(Rigidbody& rb);
     void ApplyBodySettings(Rigidbody& rb);
 
+    b2Body* GroundWithRoom();
+    static void ShapeInto(const Collider& c, b2Shape& shape);
+    void ObjectChanged(GameObject& o);
     void SyncBeforeStep();
     void SyncAfterStep();
 
@@ -84,6 +87,12 @@ private:
     std::vector<Collider*> colliders_;  // with a fixture, in the order they were enabled
     std::vector<Rigidbody*> bodies_;    // with a body, in the order they were enabled
     std::vector<Collider*> scratch_;
+    // The shared static bodies of standing colliders, each with at most kGroundFixtures fixtures
+    // (a reshape resyncs its whole body with Box2D), and those with a reshape since the last step.
+    static constexpr int kGroundFixtures = 32;
+    std::vector<b2Body*> grounds_;
+    std::vector<int> groundFill_;  // fixtures on each ground body
+    std::vector<b2Body*> groundsToSync_;
     std::uint32_t nextColliderId_ = 1;
 };
 

@@ -1,11 +1,13 @@
 // Colliders become fixtures and Rigidbodies bodies while their components are enabled.
 //
 // A collider goes on the body of the nearest enabled Rigidbody on its object or an ancestor, else
-// on a static body of its own at its object. Components of one object are enabled in list order
-// and parents before children, so a collider may be enabled before its Rigidbody: it starts on a
-// body of its own and moves over when the Rigidbody comes (a body made in this frame has no
-// contacts yet, so the move costs no events). Destroying a fixture or body ends its contacts at
-// once; TriggerDispatch queues the leaves.
+// on one of a few shared static ground bodies at the origin, as a fixture in world coordinates: a
+// city of a thousand volumes is then a few bodies to Box2D, and one that stands still costs no
+// work per step (its object tells the world when it moves, see ObjectChanged). Components of one
+// object are enabled in list order and parents before children, so a collider may be enabled
+// before its Rigidbody: it starts on a ground body and moves over when the Rigidbody comes (a body
+// made in this frame has no contacts yet, so the move costs no events). Destroying a fixture or
+// body ends its contacts at once; TriggerDispatch queues the leaves.
 #include <algorithm>
 
 #include "platform/physics/collider.h"
@@ -21,6 +23,28 @@ constexpr float kMinHalfExtent = 0.01f;  // metres: Box2D needs a polygon with a
 
 }  // namespace
 
+// The collider's shape in world coordinates on a ground body, else in its body's frame.
+void PhysicsWorld::ShapeInto(const Collider& c, b2Shape& shape) {
+    b2Vec2 center;
+    float angle = 0;
+    if (c.ground_) {
+        angle = planar::AngleFromHeading(c.pose_.heading);
+        center = b2Mul(b2Transform(planar::ToB2(c.pose_.position), b2Rot(angle)), b2Vec2(c.offset.x, c.offset.z));
+    } else {
+        b2Transform local = b2MulT(planar::TransformOf(c.rigidbody_->gameObject()), planar::TransformOf(c.gameObject()));
+        center = b2Mul(local, b2Vec2(c.offset.x, c.offset.z));
+        angle = local.q.GetAngle();
+    }
+    if (c.shape == ColliderShape::Circle) {
+        auto& circle = static_cast<b2CircleShape&>(shape);
+        circle.m_radius = std::max(c.size.x * 0.5f, kMinHalfExtent);
+        circle.m_p = center;
+    } else {
+        static_cast<b2PolygonShape&>(shape).SetAsBox(std::max(c.size.x * 0.5f, kMinHalfExtent),
+                                                    std::max(c.size.z * 0.5f, kMinHalfExtent), center, angle);
+    }
+}
+
 Rigidbody* PhysicsWorld::NearestBody(const Collider& c) const {
     for (GameObject* o = &c.gameObject(); o; o = o->parent())
         for (const auto& comp : o->components())
@@ -32,6 +56,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     if (c.world_) return;
     if (c.id_ == 0) c.id_ = nextColliderId_++;
     c.world_ = this;
+    c.slot_ = static_cast<std::uint32_t>(colliders_.size());
     colliders_.push_back(&c);
     Bind(c);
 }
@@ -39,8 +64,25 @@ void PhysicsWorld::AddCollider(Collider& c) {
 void PhysicsWorld::RemoveCollider(Collider& c) {
     if (c.world_ != this) return;
     Unbind(c);
-    colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &c));
+    // Order in this list means nothing (events go by id), so the last one takes the place.
+    Collider* last = colliders_.back();
+    colliders_[c.slot_] = last;
+    last->slot_ = c.slot_;
+    colliders_.pop_back();
     c.world_ = nullptr;
+}
+
+b2Body* PhysicsWorld::GroundWithRoom() {
+    for (std::size_t i = 0; i < grounds_.size(); ++i)
+        if (groundFill_[i] < kGroundFixtures) {
+            ++groundFill_[i];
+            return grounds_[i];
+        }
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    grounds_.push_back(world_.CreateBody(&def));
+    groundFill_.push_back(1);
+    return grounds_.back();
 }
 
 void PhysicsWorld::ForgetCollider(Collider& c) {
@@ -49,58 +91,42 @@ void PhysicsWorld::ForgetCollider(Collider& c) {
 }
 
 void PhysicsWorld::Bind(Collider& c) {
-    const GameObject& o = c.gameObject();
-    c.layer_ = LayerMatrix::Clamp(o.layer);
+    GameObject& o = c.gameObject();
+    c.layer_ = LayerMatrix::Clamp(o.layer());
     Rigidbody* rb = NearestBody(c);
-    b2Body* body = nullptr;
-    // The collider's pose in its body's frame: identity on a body of its own.
-    b2Transform local;
-    local.SetIdentity();
+    c.rigidbody_ = rb;
     if (rb) {
-        body = rb->body_;
-        local = b2MulT(planar::TransformOf(rb->gameObject()), planar::TransformOf(o));
+        c.ground_ = nullptr;
     } else {
-        b2BodyDef def;
-        def.type = b2_staticBody;
+        c.ground_ = GroundWithRoom();
         c.pose_.Take(o);
-        def.position = planar::ToB2(c.pose_.position);
-        def.angle = planar::AngleFromHeading(c.pose_.heading);
-        body = world_.CreateBody(&def);
-        c.ownBody_ = body;
     }
-
-    b2Vec2 center = b2Mul(local, b2Vec2(c.offset.x, c.offset.z));
     b2PolygonShape box;
     b2CircleShape circle;
     b2FixtureDef def;
-    if (c.shape == ColliderShape::Circle) {
-        circle.m_radius = std::max(c.size.x * 0.5f, kMinHalfExtent);
-        circle.m_p = center;
-        def.shape = &circle;
-    } else {
-        box.SetAsBox(std::max(c.size.x * 0.5f, kMinHalfExtent), std::max(c.size.z * 0.5f, kMinHalfExtent), center,
-                     local.q.GetAngle());
-        def.shape = &box;
-    }
+    def.shape = c.shape == ColliderShape::Circle ? static_cast<b2Shape*>(&circle) : &box;
     def.isSensor = c.isTrigger;
     def.friction = c.friction;
     def.density = std::max(c.density, 0.0f);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-    c.fixture_ = body->CreateFixture(&def);
-    c.rigidbody_ = rb;
+    ShapeInto(c, c.shape == ColliderShape::Circle ? static_cast<b2Shape&>(circle) : box);
+    c.fixture_ = (rb ? rb->body_ : c.ground_)->CreateFixture(&def);
+    o.AddWatchers(c.ground_ ? 1 : 0, 1);
     if (rb) ApplyMass(*rb);
 }
 
 void PhysicsWorld::Unbind(Collider& c) {
     if (!c.fixture_) return;
+    GameObject& o = c.gameObject();
+    o.RemoveWatchers(c.ground_ ? 1 : 0, 1);
     // rigidbody_ and fixture_ stay set while Box2D reports the ended contacts.
-    if (c.ownBody_) {
-        world_.DestroyBody(c.ownBody_);
-    } else {
-        c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+    c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+    if (c.ground_) {
+        std::size_t i = static_cast<std::size_t>(std::find(grounds_.begin(), grounds_.end(), c.ground_) - grounds_.begin());
+        --groundFill_[i];
+        c.ground_ = nullptr;
     }
     c.fixture_ = nullptr;
-    c.ownBody_ = nullptr;
     Rigidbody* rb = c.rigidbody_;
     c.rigidbody_ = nullptr;
     if (rb && rb->body_ && rb->isActiveAndEnabled()) ApplyMass(*rb);

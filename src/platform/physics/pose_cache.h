@@ -7,7 +7,8 @@
 
 namespace bus {
 
-// GameObject has no dirty flag, so a body notices SetPosition / SetRotation (or an edit of a
+// A body is placed by the physics every step, so it does not wait for the object's change
+// notice (that is for standing colliders): it notices SetPosition / SetRotation (or an edit of a
 // local value or of a parent) by comparing the object's world pose with the one cached here.
 struct PoseCache {
     static constexpr float kHeadingTolerance = 1e-3f;  // degrees: above the Euler round trip's noise

@@ -112,7 +112,10 @@ void TriggerDispatch::BeginContact(b2Contact* contact) {
     h.contactCount = m->pointCount;
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
-    b2Vec2 at = fa->GetBody()->GetWorldCenter();
+    // With no contact point, at the first one's body (a standing collider's ground body is the
+    // origin, so at its object).
+    b2Vec2 at = a->onGround() ? b2Vec2(a->gameObject().position().x, a->gameObject().position().z)
+                              : fa->GetBody()->GetWorldCenter();
     if (m->pointCount > 0) {
         at.SetZero();
         for (int i = 0; i < m->pointCount; ++i) at += wm.points[i];
@@ -194,18 +197,21 @@ void TriggerDispatch::Dispatch() {
 }
 
 template <class Call>
-void TriggerDispatch::SendTo(GameObject& object, Call&& call) {
+void TriggerDispatch::SendTo(GameObject& object, std::uint8_t handler, Call&& call) {
     // By index: a handler may add components to the object.
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (c->isActiveAndEnabled()) call(*c);
+        if (c->Handles(handler) && c->isActiveAndEnabled()) call(*c);
     }
 }
 
 void TriggerDispatch::Deliver(Kind kind, Collider& trigger, Collider& other, GameObject* otherBody) {
-    auto send = [kind](GameObject& to, Collider& about) {
-        SendTo(to, [&](Component& c) {
+    const std::uint8_t handler = kind == Kind::Enter  ? handler_flags::kTriggerEnter
+                                 : kind == Kind::Stay ? handler_flags::kTriggerStay
+                                                      : handler_flags::kTriggerLeave;
+    auto send = [kind, handler](GameObject& to, Collider& about) {
+        SendTo(to, handler, [&](Component& c) {
             switch (kind) {
                 case Kind::Enter: c.OnTriggerEnter(about); break;
                 case Kind::Stay: c.OnTriggerStay(about); break;
@@ -225,7 +231,7 @@ void TriggerDispatch::Deliver(Kind kind, Collider& trigger, Collider& other, Gam
 void TriggerDispatch::DeliverHit(const Hit& h) {
     auto send = [](GameObject& to, Collider& about, const Hit& hit) {
         Collision info{&about, hit.contactCount, hit.relativeSpeed};
-        SendTo(to, [&](Component& c) { c.OnCollisionEnter(info); });
+        SendTo(to, handler_flags::kCollisionEnter, [&](Component& c) { c.OnCollisionEnter(info); });
     };
     GameObject& aObject = h.a->gameObject();
     GameObject& bObject = h.b->gameObject();

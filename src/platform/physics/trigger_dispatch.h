@@ -54,7 +54,7 @@ private:
     void Deliver(Kind kind, Collider& trigger, Collider& other, GameObject* otherBody);
     void DeliverHit(const Hit& hit);
     template <class Call>
-    static void SendTo(GameObject& object, Call&& call);
+    static void SendTo(GameObject& object, std::uint8_t handler, Call&& call);
 
     std::vector<Pair> pairs_;          // touching now, sorted by key
     std::vector<Pair> leaves_;         // ended since the last dispatch

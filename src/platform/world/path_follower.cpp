@@ -47,8 +47,16 @@ void PathFollower::OnFrame() {
         const Vec3 target = Waypoint(next_);
         const Vec3 delta = target - at;
         const float gap = delta.Length();
-        if (turnToPath && (delta.x * delta.x + delta.z * delta.z) > kReached * kReached)
-            self.SetRotation(Quat::Heading(std::atan2(delta.x, delta.z) * kRad2Deg));
+        if (turnToPath && (delta.x * delta.x + delta.z * delta.z) > kReached * kReached) {
+            // Walking straight on, the facing is already right: turn only when the way turns (or
+            // something else turned the walker).
+            const float heading = std::atan2(delta.x, delta.z) * kRad2Deg;
+            if (heading != facedHeading_ || !(self.rotation() == facedRotation_)) {
+                self.SetRotation(Quat::Heading(heading));
+                facedHeading_ = heading;
+                facedRotation_ = self.rotation();
+            }
+        }
         if (gap > budget + kReached) {
             at += delta * (budget / gap);
             self.SetPosition(at);

@@ -48,6 +48,8 @@ private:
     int next_ = 0;
     bool walking_ = false;
     bool arrived_ = false;
+    float facedHeading_ = -1;  // degrees: the heading last turned to, and the rotation that gave
+    Quat facedRotation_;
 };
 
 }  // namespace bus

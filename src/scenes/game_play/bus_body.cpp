@@ -29,13 +29,13 @@ void BuildBusBody(GamePlayBuild& b, GameObject* bus, const BusModel& model) {
     const BusFrame f = FrameOf(model);
     // First child: the horn's ray starts at the front bumper and looks ahead.
     GameObject* front = b.engine.CreateObject("Front", bus);
-    front->localPosition = {0, 1.2f, f.length / 2};
+    front->SetLocalPosition({0, 1.2f, f.length / 2});
 
     BodyBox(bus, f.width, f.length, {});
     for (int side : {-1, 1}) {
         GameObject* mirror = b.engine.CreateObject(side < 0 ? "MirrorLeft" : "MirrorRight", bus);
-        mirror->layer = layers::kBusBody;
-        mirror->localPosition = {static_cast<float>(side) * (f.width / 2 + kMirrorReach / 2), 1.8f, f.length / 2 - 0.6f};
+        mirror->SetLayer(layers::kBusBody);
+        mirror->SetLocalPosition({static_cast<float>(side) * (f.width / 2 + kMirrorReach / 2), 1.8f, f.length / 2 - 0.6f});
         BodyBox(mirror, kMirrorReach, 0.3f, {});
     }
 }

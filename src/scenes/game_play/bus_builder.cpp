@@ -87,7 +87,7 @@ void BuildBus(GamePlayBuild& b, int index) {
     const BusModel& model = b.content.buses[static_cast<std::size_t>(index)];
     GameObject* bus = b.engine.CreateObject("Bus " + std::to_string(index) + " " + model.name, b.buses);
     bus->tag = "Bus";
-    bus->layer = layers::kBus;
+    bus->SetLayer(layers::kBus);
     const Vec3 start = b.setting->startPosition[static_cast<std::size_t>(b.level)]->position();
     bus->SetPosition(start);
     bus->SetRotation(b.setting->startPosition[static_cast<std::size_t>(b.level)]->rotation());

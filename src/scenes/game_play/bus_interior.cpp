@@ -23,7 +23,7 @@ namespace {
 
 GameObject* Part(Engine& e, GameObject* parent, std::string name, Vec3 at) {
     GameObject* o = e.CreateObject(std::move(name), parent);
-    o->localPosition = at;
+    o->SetLocalPosition(at);
     return o;
 }
 

@@ -13,8 +13,8 @@ GameObject* BuildCityPart(Engine& engine, const CityPart& part, GameObject* pare
     for (const Building& building : part.buildings) {
         // Footprints are given in the part's frame: place them locally under the part's root.
         GameObject* block = SolidBox(engine, root, "Building", building.footprint, layers::kBuildings);
-        block->localPosition = {building.footprint.x, 0, building.footprint.z};
-        block->localRotation = Quat::Heading(building.footprint.heading);
+        block->SetLocalPosition({building.footprint.x, 0, building.footprint.z});
+        block->SetLocalRotation(Quat::Heading(building.footprint.heading));
     }
     return root;
 }

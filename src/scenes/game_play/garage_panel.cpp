@@ -131,7 +131,7 @@ void BuildGaragePanel(GamePlayBuild& b) {
     b.garage = b.engine.CreateObject("Garage");
     b.garage->SetPosition(kGaragePlace);
     s.busSelectionCamera = b.engine.CreateObject("GarageCamera", b.garage);
-    s.busSelectionCamera->localPosition = {0, 6, -18};
+    s.busSelectionCamera->SetLocalPosition({0, 6, -18});
     s.busSelectionCamera->SetActive(false);
 }
 

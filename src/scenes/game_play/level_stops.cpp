@@ -53,7 +53,7 @@ StopParts Stop(GamePlayBuild& b, GameObject* group, const char* name, const Trig
     // The people waiting here are the stop's walkers, queueing on the pavement (see Walkers);
     // the stop's own group of them is the place they stand, shown with the stop.
     p.waiting = b.engine.CreateObject("WaitingPassengers", p.stop);
-    p.waiting->localPosition = {box.sizeX / 2 + 1.5f, 0, 0};
+    p.waiting->SetLocalPosition({box.sizeX / 2 + 1.5f, 0, 0});
     return p;
 }
 

@@ -20,7 +20,7 @@ namespace {
 GameObject* Box(Engine& engine, GameObject* parent, std::string name, const GroundBox& box, bool trigger, int layer) {
     GameObject* o = engine.CreateObject(std::move(name), parent);
     PlaceOnGround(o, box);
-    o->layer = layer;
+    o->SetLayer(layer);
     auto* c = o->AddComponent<Collider>();
     c->size = {box.sizeX, 1, box.sizeZ};
     c->isTrigger = trigger;

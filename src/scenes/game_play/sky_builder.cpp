@@ -49,7 +49,7 @@ void StreetLamps(GamePlayBuild& b, GameObject* level, const LevelData& data) {
             for (; at < len; at += kLampSpacing, ++n) {
                 const float side = (n % 2 ? 1.0f : -1.0f) * (road.width / 2 + 1.0f);
                 GameObject* lamp = b.engine.CreateObject("Lamp", street->lights);
-                lamp->localPosition = {p.x + ux * at + uz * side, kLampHeight, p.z + uz * at - ux * side};
+                lamp->SetLocalPosition({p.x + ux * at + uz * side, kLampHeight, p.z + uz * at - ux * side});
                 lamp->SetEulerAngles({90, 0, 0});
                 auto* light = lamp->AddComponent<Light>();
                 light->spotAngle = 110;

@@ -13,10 +13,10 @@ TEST_F(PhysicsLayers, BlockedLayersDoNotTriggerUntilAllowedAgain) {
     EXPECT_FALSE(world.LayersCollide(31, 2));
     EXPECT_TRUE(world.LayersCollide(2, 2));
     GameObject* zone = Volume("Zone", {0, 0, 0}, {4, 1, 4});
-    zone->layer = 31;
+    zone->SetLayer(31);
     auto* probe = zone->AddComponent<TriggerProbe>();
     GameObject* bus = Body("Bus", {0, 0, 0});
-    bus->layer = 2;
+    bus->SetLayer(2);
     Steps(5);
     EXPECT_EQ(probe->enters, 0);
 
@@ -36,13 +36,13 @@ TEST_F(PhysicsLayers, ObjectMovedToABlockedLayerLeaves) {
     GameObject* bus = Body("Bus", {0, 0, 0});
     Steps(3);
     ASSERT_EQ(probe->enters, 1);
-    bus->layer = 7;
+    bus->SetLayer(7);
     Steps(3);
     EXPECT_EQ(probe->leaves, 1);
     RaycastHit hit;
     EXPECT_FALSE(world.Raycast({-5, 0, 0}, {1, 0, 0}, 10, 1u << 0, hit));
     EXPECT_TRUE(world.Raycast({-5, 0, 0}, {1, 0, 0}, 10, 1u << 7, hit));
-    bus->layer = 99;  // out of range: clamped, never a crash
+    bus->SetLayer(99);  // out of range: clamped, never a crash
     Steps(1);
     EXPECT_EQ(Get<Collider>(bus)->physicsLayer(), 31);
 }

@@ -23,10 +23,10 @@ protected:
     void SetUp() override {
         // Along +x from the origin: a trigger at 3, a wall on layer 3 at 5, walls on layer 5 at
         // 10 and 15 (created first, so a tree order by creation would find it first).
-        Volume("Far", {15, 0, 0}, {1, 1, 4}, false)->layer = 5;
-        Volume("Mid", {10, 0, 0}, {1, 1, 4}, false)->layer = 5;
-        Volume("Near", {5, 0, 0}, {1, 1, 4}, false)->layer = 3;
-        Volume("Zone", {3, 0, 0}, {1, 1, 4}, true)->layer = 3;
+        Volume("Far", {15, 0, 0}, {1, 1, 4}, false)->SetLayer(5);
+        Volume("Mid", {10, 0, 0}, {1, 1, 4}, false)->SetLayer(5);
+        Volume("Near", {5, 0, 0}, {1, 1, 4}, false)->SetLayer(3);
+        Volume("Zone", {3, 0, 0}, {1, 1, 4}, true)->SetLayer(3);
         engine.FlushCreated();
     }
 };

@@ -154,7 +154,7 @@ TEST_F(TriggerStayTest, ColliderOnAChildTellsTheChildAndTheBodysObject) {
     bus->AddComponent<Rigidbody>();
     auto* busProbe = bus->AddComponent<TriggerProbe>();
     GameObject* nose = engine.CreateObject("Nose", bus);
-    nose->localPosition = {0, 0, 2};
+    nose->SetLocalPosition({0, 0, 2});
     auto* noseCollider = nose->AddComponent<Collider>();
     auto* noseProbe = nose->AddComponent<TriggerProbe>();
     Steps(3);

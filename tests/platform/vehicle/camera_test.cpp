@@ -23,7 +23,7 @@ protected:
     CameraTest() {
         bus = engine.CreateObject("Bus");
         GameObject* up = engine.CreateObject("UpCamera", bus);
-        up->localPosition = {0, 6, -2};
+        up->SetLocalPosition({0, 6, -2});
         GameObject* cameraObject = engine.CreateObject("Drive Camera");
         camera = cameraObject->AddComponent<VehicleCamera>();
         camera->resetToView.Add([this](CameraView v) { resets.push_back(v); });

@@ -341,7 +341,7 @@ TEST_F(RenderWorld, TopViewTurnsTheBusAndChaseViewTurnsTheWorld) {
 
 TEST_F(RenderWorld, NightDarkensTheRoadExceptUnderTheHeadlights) {
     GameObject* lamp = engine.CreateObject("Headlight", bus);
-    lamp->localPosition = {0, 1, 6};
+    lamp->SetLocalPosition({0, 1, 6});
     Light* light = lamp->AddComponent<Light>();
     light->spotAngle = 60;
     light->range = 40;
@@ -375,7 +375,7 @@ TEST_F(RenderWorld, BusLampsFollowTheVehicle) {
 
 TEST_F(RenderWorld, AStreetLampPointingDownLightsAPoolAtNight) {
     GameObject* lamp = engine.CreateObject("Lamp");
-    lamp->localPosition = {-8, 7, 25};
+    lamp->SetLocalPosition({-8, 7, 25});
     lamp->SetEulerAngles({90, 0, 0});  // as the scene places street lamps
     Light* light = lamp->AddComponent<Light>();
     light->spotAngle = 110;
