@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/content_error.h"
+#include "content/road_rules_validator.h"
 
 namespace bus {
 namespace {
@@ -121,6 +122,7 @@ void CheckTriggersOnRoads(const LevelData& lv, const LayoutCheck& c) {
         on(base + ".endSign", lv.speedLimitZones[i].endSign);
         on(base + ".camera", lv.speedLimitZones[i].camera);
     }
+    for (std::size_t i = 0; i < lv.speedCameras.size(); ++i) on(Indexed("speedCameras", i), lv.speedCameras[i]);
     for (std::size_t i = 0; i < lv.trafficSignals.size(); ++i)
         on(Indexed("trafficSignals", i) + ".redLightVolume", lv.trafficSignals[i].redLightVolume);
     for (std::size_t i = 0; i < lv.tollPlazas.size(); ++i) on(Indexed("tollPlazas", i) + ".trigger", lv.tollPlazas[i].trigger);
@@ -177,6 +179,7 @@ void ValidateLevelLayout(const LevelData& level, const std::string& label) {
     CheckTriggersOnRoads(level, check);
     CheckSceneryOffRoads(level, check);
     CheckRouteOrder(level, check);
+    ValidateRoadRules(level, label);
 }
 
 }  // namespace bus

@@ -32,6 +32,7 @@
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/path_follower.h"
+#include "rules/road_rule_classes.h"
 #include "rules/toot_plaza_trigger.h"
 #include "scenes/game_play/game_play_scene.h"
 #include "scenes/level_geometry.h"
@@ -63,6 +64,7 @@ void RegisterComponentClasses() {
     Describe<IkChildPick>("IkChildPick");
     Describe<Parking>("Parking");
     Describe<TootPlazaTrigger>("TootPlazaTrigger");
+    DescribeRoadRuleClasses();
     Describe<BusSelection>("BusSelection");
     Describe<LanguageHelper>("LanguageHelper");
     Describe<SplashScreen>("SplashScreen");

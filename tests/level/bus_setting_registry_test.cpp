@@ -104,7 +104,10 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "FarCalculate", "DitanceCalculate", "TicketPurchase", "TicketCollectOkWait",
         // completion, pause and the next city
         "LevelComplete", "LevelCompleteCount", "Restart", "Home", "Next", "Pause", "Resume", "SelectLevel",
-        "ActiveNextLevelPanel"};
+        "ActiveNextLevelPanel",
+        // speed limits, red lights, tolls and traffic
+        "StartSpeedLimit", "EndSpeedLimit", "CheckOverSpeed", "SetSpeedLimit", "SpeedLimitEnd", "EndSpeed",
+        "TrafficLightFine", "ActiveTollPlaza", "TollPay", "ActiveTrafficController", "FineTextShow"};
     const std::set<std::string> helperBuilt = {
         "InitializeBus", "BusIconActive", "BusIconDeactive", "DoorIconActive", "DoorIconDeactive", "WiperIconActive",
         "WiperIconDeactive", "EnginIconActive", "EnginIconDeactive", "HazardIconActive", "HazardIconDeactive",
@@ -115,8 +118,8 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "MapIconDeactive", "NormalIconActive", "EcoIconActive", "PowerIconActive", "DGear", "RGear", "NGear",
         "EngineStopSoundPlay", "DoorOpen", "DoorClose", "WaitDoorOpen", "WaitDoorClose", "ActivePessenger",
         "DeActivePessenger"};
-    const std::set<std::string> none;
     const std::set<std::string> selectionBuilt = {"changeSprite"};
+    const std::set<std::string> plazaBuilt = {"GiveWay"};
 
     const ClassInfo& si = Describe<BusSetting>("BusSetting");
     const ClassInfo& hi = Describe<BusSettingHelper>("BusSettingHelper");
@@ -125,11 +128,11 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
     CallAll(si, s, built);
     CallAll(hi, h, helperBuilt);
     CallAll(ri, r, selectionBuilt);
-    CallAll(ti, t, none);
+    CallAll(ti, t, plazaBuilt);
     ExpectEachLoggedItsName(engine, si, built);
     ExpectEachLoggedItsName(engine, hi, helperBuilt);
     ExpectEachLoggedItsName(engine, ri, selectionBuilt);
-    ExpectEachLoggedItsName(engine, ti, none);
+    ExpectEachLoggedItsName(engine, ti, plazaBuilt);
 
     // Nothing else happened: every line is some operation's request.
     for (const std::string& line : engine.log().lines())
