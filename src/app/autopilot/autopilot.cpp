@@ -66,6 +66,7 @@ void Autopilot::OnFrame() {
         engine().FindAll(picks_);
         engine().FindAll(drops_);
         engine().FindAll(parkings_);
+        rules_.Reset(engine());
         lastMoney_ = engine().store ? engine().store->ReadInt(keys::kMoney) : 0;
         if (const LevelGeometry* geo = engine().FindFirstActive<LevelGeometry>(); geo && geo->data) {
             route_ = geo->data;
@@ -82,6 +83,7 @@ void Autopilot::OnFrame() {
     if (phase_ == Phase::Complete) return;
     PickTarget(*bs);
     PressDoorWhenShown(*bs);
+    if (std::string toll = rules_.PayWhenAsked(engine(), *bs); !toll.empty()) Say(toll);
     WatchEvents(*bs);
 }
 
@@ -196,11 +198,11 @@ void Autopilot::DriveStep(BusSetting& bs) {
     }
     pilot_.figures.wheelbase = vc->wheelbase;
     pilot_.figures.maxSteerDeg = vc->maxSteerAngle;
-    float limit = cruiseKmh;
-    if (bs.isSpeedLimit && BusSetting::speedLimit > 0)
-        limit = std::min(limit, static_cast<float>(BusSetting::speedLimit));
+    bool mustStand = false;
+    float limit = std::min(cruiseKmh, rules_.CapKmh(engine(), bs, vc->speedKmh, mustStand));
     PilotState state{bs.Bus->position(), bs.Bus->heading(), vc->speedKmh, limit};
     PilotCommand c = pilot_.Step(state);
+    if (mustStand) c = {0, 1, c.steer};
     vc->throttleInput = c.throttle;
     vc->brakeInput = c.brake;
     vc->steerInput = c.steer;

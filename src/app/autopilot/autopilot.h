@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/autopilot/route_pilot.h"
+#include "app/autopilot/traffic_rules.h"
 #include "platform/core/component.h"
 
 namespace bus {
@@ -51,6 +52,7 @@ private:
     void ReportStop(const char* which);
 
     RoutePilot pilot_;
+    TrafficRules rules_;
     std::vector<PickUpPoint*> picks_;
     std::vector<DropPoint*> drops_;
     std::vector<Parking*> parkings_;

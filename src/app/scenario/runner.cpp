@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/scenario/bus_hold.h"
+#include "app/scenario/traffic_commands.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/button.h"
@@ -30,7 +31,9 @@ std::string Join(const std::vector<Token>& t, std::size_t from) {
 }
 }  // namespace
 
-Runner::Runner(Engine& engine, std::ostream& out) : engine_(engine), out_(out), paths_(engine) {}
+Runner::Runner(Engine& engine, std::ostream& out) : engine_(engine), out_(out), paths_(engine) {
+    AddTrafficCommands(*this, engine);
+}
 
 void Runner::AddCommand(std::string name, Command command) {
     commands_.emplace_back(std::move(name), std::move(command));

@@ -68,6 +68,7 @@ void TrafficLight::OnPhysicsStep() {
 }
 
 void TrafficLight::Apply() {
+    if (!enabledNow_) return;  // dark: the volume stays hidden until the signal is shown
     SignalPhase now = held_ != SignalPhase::Off ? held_ : CyclePhase();
     if (now == main_) return;
     main_ = now;

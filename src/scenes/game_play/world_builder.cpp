@@ -1,5 +1,5 @@
-// The world's watchers: the vehicle camera that follows the driven bus, the minimap centred on
-// it, and the traffic system's controller, hidden until the level switches traffic on.
+// The world's watchers: the vehicle camera that follows the driven bus and the minimap centred on
+// it. The traffic controller belongs to the level shown (level_traffic.cpp).
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
 #include "platform/world/minimap.h"
@@ -14,8 +14,6 @@ void BuildWorld(GamePlayBuild& b) {
     s.driveCameraObject = b.engine.CreateObject("DriveCamera");
     s.driveCamera = s.driveCameraObject->AddComponent<VehicleCamera>();
     s.miniMap = b.engine.CreateObject("MiniMap")->AddComponent<Minimap>();
-    s.trafficController = b.engine.CreateObject("TrafficController");
-    s.trafficController->SetActive(false);
 }
 
 }  // namespace bus
