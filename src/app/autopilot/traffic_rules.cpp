@@ -9,6 +9,8 @@
 #include "platform/physics/physics_world.h"
 #include "platform/store/key_value_store.h"
 #include "platform/traffic/traffic_light.h"
+#include "platform/traffic/traffic_car.h"
+#include <cstdio>
 #include "platform/ui/button.h"
 #include "rules/speed_limit.h"
 #include "rules/toot_plaza_trigger.h"
@@ -83,6 +85,8 @@ float TrafficRules::CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool&
         if (room < -HalfDepth(volume)) continue;
         cap = std::min(cap, Kmh(room));
         if (room < 0.5f) hold = true;
+        static double lastS = 0;
+        if (speedKmh < 1 && engine.time().gameTime - lastS > 5) { lastS = engine.time().gameTime; fprintf(stderr, "DBG signal t=%.0f room %.1f phase %d held %d\n", lastS, room, (int)phase, light->held()); }
     }
     for (SpeedLimit* sign : signs_) {
         if (!sign->startLimitSpeed || !sign->armed() || !sign->gameObject().activeInHierarchy()) continue;
@@ -100,6 +104,8 @@ float TrafficRules::CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool&
         const float room = a.along - half;
         cap = std::min(cap, std::max(kPlazaCrawlKmh, Kmh(room) + kPlazaCrawlKmh));
         if (bs.tollPlazaPanel && bs.tollPlazaPanel->activeInHierarchy()) hold = true;
+        static double lastP = 0;
+        if (speedKmh < 1 && engine.time().gameTime - lastP > 5) { lastP = engine.time().gameTime; fprintf(stderr, "DBG plaza t=%.0f room %.1f cap %.1f\n", lastP, room, cap); }
     }
     if (PhysicsWorld* world = PhysicsWorld::Of(engine)) {
         const Vec3 right = bs.Bus->right();
@@ -107,8 +113,18 @@ float TrafficRules::CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool&
         const float look = 10.0f + v * v / (2 * kBrake) + 2 * v;
         for (float side : {-1.1f, 0.0f, 1.1f}) {
             RaycastHit hit;
-            if (world->Raycast(at + fwd * (half - 0.5f) + right * side, fwd, look, cars, hit))
+            // Oncoming cars a ray catches on a bend are in their own lane.
+            if (world->Raycast(at + fwd * (half - 0.5f) + right * side, fwd, look, cars, hit) &&
+                Vec3::Dot(hit.collider->gameObject().forward(), fwd) > -0.5f) {
                 cap = std::min(cap, Kmh(hit.distance - kCarGap));
+                static double lastT = 0;
+                if (speedKmh < 1 && engine.time().gameTime - lastT > 5) {
+                    lastT = engine.time().gameTime;
+                    auto* tc = hit.collider->gameObject().GetComponent<TrafficCar>();
+                    Vec3 cp = hit.collider->gameObject().position();
+                    fprintf(stderr, "DBG t=%.0f bus (%.1f,%.1f) car %s at (%.1f,%.1f) d=%.1f lane %d speed %.2f brake %d\n", engine.time().gameTime, at.x, at.z, hit.collider->gameObject().name.c_str(), cp.x, cp.z, hit.distance, tc?tc->lane:-9, tc?tc->speed:-1, tc?tc->braking:0);
+                }
+            }
         }
     }
     return cap;

@@ -25,6 +25,10 @@ constexpr float kBusNear = 45.0f;      // m: only cars this close to the bus loo
 constexpr float kStuckSeconds = 40.0f; // standing this long with nothing to wait for: moved away
 constexpr float kRespawnAway = 90.0f;  // m from the bus for a car moved away
 constexpr float kLaneChangeRate = 1.6f;  // m/s sideways
+constexpr float kKnockedOff = 0.6f;      // m off its line that means something pushed the car
+constexpr float kKnockedSeconds = 2.0f;
+constexpr float kBlockedSeconds = 4.0f;
+constexpr float kBusJunction = 22.0f;  // m from a junction's edge within which the bus has it
 
 struct Kind {
     CarKind kind;
@@ -112,6 +116,7 @@ bool TrafficSystem::Place(Car& car, const std::vector<int>& lanes, Vec3 avoid, f
         car.speed = 0;
         car.side = 0;
         car.still = 0;
+        car.knocked = 0;
         car.next = PickNext(lane);
         return true;
     }
@@ -159,6 +164,7 @@ void TrafficSystem::AddGroup(GameObject* group, const std::vector<int>& roads, i
         car.look = look;
         auto* body = o->AddComponent<Rigidbody>();
         body->mass = 1300;
+        body->linearDamping = 1.5f;
         body->angularDamping = 2;
         car.body = body;
         auto* col = o->AddComponent<Collider>();
@@ -292,6 +298,13 @@ float TrafficSystem::StopLineGap(std::size_t i, float look, bool& atRed) const {
         }
     }
     if (gap > 12.0f) return 1e9f;  // the junction is judged when the car is near it
+    // The bus cannot wait its turn the way cars do: a junction it is at is left to it.
+    // A car ahead of the bus in its own lane goes on, or the two would wait for each other.
+    Vec3 p, d;
+    int seg = c.segment;
+    graph_.PoseAt(c.lane, c.s, seg, p, d);
+    const bool busAhead = Vec3::Dot(busAt_ - p, d) > 0;
+    if (!node.deadEnd && busAhead && Flat(busAt_, node.p) < node.clearance + kBusJunction) return gap;
     const std::size_t n = static_cast<std::size_t>(l.toNode);
     if (!node.deadEnd && nodeCars_[n] > 0 && std::fabs(Vec3::Dot(nodeAxis_[n], dir)) < 0.7f) return gap;
     const Lane& conn = graph_.lanes()[static_cast<std::size_t>(c.next)];
@@ -345,9 +358,22 @@ void TrafficSystem::Drive(Car& car, float dt) {
         p = p + RightOf(d) * car.side;
     }
     Vec3 now = car.object->position();
-    Vec3 v = (Vec3{p.x, now.y, p.z} - now) / dt;
-    v.y = 0;
-    const float cap = car.speed + 4.0f;
+    Vec3 off{now.x - p.x, 0, now.z - p.z};
+    if (car.knocked > 0) {
+        // Pushed off its line: the physics has it for a moment, then it drives on from where it
+        // ended up, easing back into its lane.
+        car.speed = 0;
+        if ((car.knocked -= dt) > 0) return;
+        car.s = std::clamp(car.s + Vec3::Dot(off, d), 0.0f, graph_.lanes()[static_cast<std::size_t>(car.lane)].length);
+        car.side = std::clamp(car.side + Vec3::Dot(off, RightOf(d)), -3.0f, 3.0f);
+        return;
+    }
+    if (off.Length() > kKnockedOff) {
+        car.knocked = kKnockedSeconds;
+        return;
+    }
+    Vec3 v = (p - Vec3{now.x, 0, now.z}) / dt;
+    const float cap = car.speed + 1.0f;
     if (float len = v.Length(); len > cap) v = v * (cap / len);
     car.body->SetVelocity(v);
     float turn = std::remainder(HeadingOf(d) - car.object->heading(), 360.0f);
@@ -358,7 +384,8 @@ void TrafficSystem::OnPhysicsStep() {
     if (cars_.empty()) return;
     const float dt = static_cast<float>(Time::fixedDeltaTime);
     FindBus();
-    const Vec3 busAt = bus_ ? bus_->position() : Vec3{1e9f, 0, 1e9f};
+    busAt_ = bus_ ? bus_->position() : Vec3{1e9f, 0, 1e9f};
+    const Vec3 busAt = busAt_;
     // Cars of a group shown just now keep clear of the bus.
     for (Car& c : cars_) {
         bool shown = c.object->activeInHierarchy();
@@ -379,7 +406,24 @@ void TrafficSystem::OnPhysicsStep() {
         Vec3 p, d;
         int seg = c.segment;
         graph_.PoseAt(c.lane, c.s, seg, p, d);
-        gap = std::min(gap, BusGap(c, c.object->position(), d, look + 4));
+        // The rays for the bus aim along the lane a little ahead, so a car in a turn does not
+        // take the bus beside its curve for one in its way.
+        Vec3 aim, aimDir;
+        graph_.PoseAt(c.lane, std::min(c.s + 8.0f, lane.length), seg, aim, aimDir);
+        const Vec3 at = c.object->position();
+        Vec3 ray{aim.x - at.x, 0, aim.z - at.z};
+        ray = ray.Length() > 1.0f ? ray.Normalized() : d;
+        const float busGap = BusGap(c, at, ray, lane.connector ? std::min(look + 4, 9.0f) : look + 4);
+        // A car that stands facing the bus across its way waits for a bus that waits for it: it
+        // leaves the scene and comes back far away. One behind the bus waits its turn.
+        c.blockedByBus = busGap < gap && c.speed < 0.2f ? c.blockedByBus + dt : 0;
+        if (c.blockedByBus > kBlockedSeconds && Vec3::Dot(d, bus_->forward()) < 0.7f &&
+            Place(c, regularLanes_, busAt, kRespawnAway)) {
+            c.blockedByBus = 0;
+            Teleport(c);
+            continue;
+        }
+        gap = std::min(gap, busGap);
 
         float want = lane.cruise * c.taste;
         want = std::min(want, graph_.SpeedAhead(c.lane, c.s, 12.0f));

@@ -75,6 +75,8 @@ private:
         float side = 0;       // m right of the lane while it moves over
         float still = 0;      // s standing without a red light to blame
         float indicatorFor = 0;
+        float knocked = 0;
+        float blockedByBus = 0;  // s standing with the bus in its way    // s left while the physics has the car after a push
         bool wasShown = false;
     };
 
@@ -104,6 +106,7 @@ private:
     std::vector<int> mergeFrom_;   // per lane: the connector a car is joining it from, or -1
     std::vector<int> scratchLanes_;
     GameObject* bus_ = nullptr;
+    Vec3 busAt_{1e9f, 0, 1e9f};
     int busLookup_ = 0;
     std::uint64_t rng_ = 1;
     bool headlights_ = false;
