@@ -254,6 +254,8 @@ void TrafficSystem::FindBus() {
     if (bus_ && bus_->activeInHierarchy() && ++busLookup_ < 50) return;
     busLookup_ = 0;
     bus_ = engine().FindWithTag("Bus");
+    busBody_ = nullptr;
+    for (GameObject* o = bus_; o && !busBody_; o = o->parent()) busBody_ = o->GetComponent<Rigidbody>();
 }
 
 // Free road ahead of the car's front to the back of the next car it will meet in its lanes.
@@ -330,6 +332,14 @@ float TrafficSystem::BusGap(const Car& car, Vec3 position, Vec3 direction, float
         if (world->Raycast(front + side * k, direction, look, busMask, hit)) best = std::min(best, hit.distance - 0.2f);
     }
     return best;
+}
+
+bool TrafficSystem::InFrontOfStandingBus(Vec3 p) const {
+    if (!busBody_ || busBody_->velocity().Length() > 0.5f) return false;
+    const Vec3 f = bus_->forward();
+    const Vec3 r = p - busAt_;
+    const float along = r.x * f.x + r.z * f.z;
+    return along > 0 && along < 18.0f && std::fabs(r.x * f.z - r.z * f.x) < 3.0f;
 }
 
 void TrafficSystem::Advance(Car& car, float dt) {
@@ -416,8 +426,10 @@ void TrafficSystem::OnPhysicsStep() {
         const float busGap = BusGap(c, at, ray, lane.connector ? std::min(look + 4, 9.0f) : look + 4);
         // A car that stands facing the bus across its way waits for a bus that waits for it: it
         // leaves the scene and comes back far away. One behind the bus waits its turn.
-        c.blockedByBus = busGap < gap && c.speed < 0.2f ? c.blockedByBus + dt : 0;
-        if (c.blockedByBus > kBlockedSeconds && Vec3::Dot(d, bus_->forward()) < 0.7f &&
+        const bool pressed = c.knocked > 0 && Flat(at, busAt) < 15.0f;
+        if ((busGap < gap || InFrontOfStandingBus(at) || pressed) && c.speed < 0.2f) c.blockedByBus += dt;
+        else c.blockedByBus = std::max(0.0f, c.blockedByBus - 0.5f * dt);
+        if (c.blockedByBus > kBlockedSeconds && (pressed || Vec3::Dot(d, bus_->forward()) < 0.7f) &&
             Place(c, regularLanes_, busAt, kRespawnAway)) {
             c.blockedByBus = 0;
             Teleport(c);

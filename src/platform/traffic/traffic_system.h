@@ -90,6 +90,7 @@ private:
     float GapAhead(std::size_t i, float look) const;
     float StopLineGap(std::size_t i, float look, bool& atRed) const;
     float BusGap(const Car& car, Vec3 position, Vec3 direction, float look) const;
+    bool InFrontOfStandingBus(Vec3 p) const;
     void Advance(Car& car, float dt);
     void Drive(Car& car, float dt);
     bool ChangeLane(Car& car);
@@ -106,6 +107,7 @@ private:
     std::vector<int> mergeFrom_;   // per lane: the connector a car is joining it from, or -1
     std::vector<int> scratchLanes_;
     GameObject* bus_ = nullptr;
+    Rigidbody* busBody_ = nullptr;
     Vec3 busAt_{1e9f, 0, 1e9f};
     int busLookup_ = 0;
     std::uint64_t rng_ = 1;
