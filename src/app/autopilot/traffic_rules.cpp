@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
@@ -9,8 +10,6 @@
 #include "platform/physics/physics_world.h"
 #include "platform/store/key_value_store.h"
 #include "platform/traffic/traffic_light.h"
-#include "platform/traffic/traffic_car.h"
-#include <cstdio>
 #include "platform/ui/button.h"
 #include "rules/speed_limit.h"
 #include "rules/toot_plaza_trigger.h"
@@ -72,21 +71,42 @@ float TrafficRules::CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool&
     const float half = busCollider ? busCollider->size.z * 0.5f : 6.0f;
     const float v = speedKmh / 3.6f;
 
+    float carGap = 1e9f;
+    if (PhysicsWorld* world = PhysicsWorld::Of(engine)) {
+        const Vec3 right = bs.Bus->right();
+        const std::uint32_t cars = 1u << layers::kTraffic;
+        const float look = 10.0f + v * v / (2 * kBrake) + 2 * v;
+        for (float side : {-1.1f, 0.0f, 1.1f}) {
+            RaycastHit hit;
+            // Oncoming cars a ray catches on a bend are in their own lane.
+            if (world->Raycast(at + fwd * (half - 0.5f) + right * side, fwd, look, cars, hit) &&
+                Vec3::Dot(hit.collider->gameObject().forward(), fwd) > -0.5f)
+            {
+                carGap = std::min(carGap, hit.distance);
+                static double lastT = 0;
+                if (speedKmh < 1 && engine.time().gameTime - lastT > 10) { lastT = engine.time().gameTime; fprintf(stderr, "DBG car %s at (%.1f,%.1f) d %.1f bus (%.1f,%.1f)\n", hit.collider->gameObject().name.c_str(), hit.collider->gameObject().position().x, hit.collider->gameObject().position().z, hit.distance, at.x, at.z); }
+            }
+        }
+        if (carGap < 1e9f) cap = std::min(cap, Kmh(carGap - kCarGap));
+    }
     for (TrafficLight* light : signals_) {
         if (!light->fineVolume || !light->isActiveAndEnabled()) continue;
-        SignalPhase phase = light->PhaseFor(fwd);
-        if (phase != SignalPhase::Red && phase != SignalPhase::Yellow) continue;
         const GameObject& volume = *light->fineVolume;
         Ahead a = Locate(at, fwd, CentreOf(volume));
         if (a.across > 8.0f || a.along < 0 || a.along > 90.0f) continue;
         const float room = a.along - HalfDepth(volume) - half - kSignalMargin;
-        // A yellow the bus cannot stop for comfortably is crossed; so is a volume it is already in.
-        if (phase == SignalPhase::Yellow && room < v * v / (2 * 2.5f)) continue;
-        if (room < -HalfDepth(volume)) continue;
+        if (room < -HalfDepth(volume)) continue;  // in it or past it: drive on out
+        // The bus goes in only if its rear will be out before the red: at about the speed it has,
+        // and not behind a car that stands in the way.
+        const float clear = a.along + HalfDepth(volume) + half + 1.0f;
+        const float pace = std::max(v, 2.0f);
+        const bool blocked = carGap < clear + 8.0f;
+        const bool inTime = clear / pace + 1.0f < light->SecondsToRed() && !blocked;
+        if (inTime) continue;
+        // Too close to stop comfortably: going on is the lesser fault.
+        if (light->mainPhase() != SignalPhase::Red && room < v * v / (2 * 2.5f) && !blocked) continue;
         cap = std::min(cap, Kmh(room));
         if (room < 0.5f) hold = true;
-        static double lastS = 0;
-        if (speedKmh < 1 && engine.time().gameTime - lastS > 5) { lastS = engine.time().gameTime; fprintf(stderr, "DBG signal t=%.0f room %.1f phase %d held %d\n", lastS, room, (int)phase, light->held()); }
     }
     for (SpeedLimit* sign : signs_) {
         if (!sign->startLimitSpeed || !sign->armed() || !sign->gameObject().activeInHierarchy()) continue;
@@ -104,28 +124,6 @@ float TrafficRules::CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool&
         const float room = a.along - half;
         cap = std::min(cap, std::max(kPlazaCrawlKmh, Kmh(room) + kPlazaCrawlKmh));
         if (bs.tollPlazaPanel && bs.tollPlazaPanel->activeInHierarchy()) hold = true;
-        static double lastP = 0;
-        if (speedKmh < 1 && engine.time().gameTime - lastP > 5) { lastP = engine.time().gameTime; fprintf(stderr, "DBG plaza t=%.0f room %.1f cap %.1f\n", lastP, room, cap); }
-    }
-    if (PhysicsWorld* world = PhysicsWorld::Of(engine)) {
-        const Vec3 right = bs.Bus->right();
-        const std::uint32_t cars = 1u << layers::kTraffic;
-        const float look = 10.0f + v * v / (2 * kBrake) + 2 * v;
-        for (float side : {-1.1f, 0.0f, 1.1f}) {
-            RaycastHit hit;
-            // Oncoming cars a ray catches on a bend are in their own lane.
-            if (world->Raycast(at + fwd * (half - 0.5f) + right * side, fwd, look, cars, hit) &&
-                Vec3::Dot(hit.collider->gameObject().forward(), fwd) > -0.5f) {
-                cap = std::min(cap, Kmh(hit.distance - kCarGap));
-                static double lastT = 0;
-                if (speedKmh < 1 && engine.time().gameTime - lastT > 5) {
-                    lastT = engine.time().gameTime;
-                    auto* tc = hit.collider->gameObject().GetComponent<TrafficCar>();
-                    Vec3 cp = hit.collider->gameObject().position();
-                    fprintf(stderr, "DBG t=%.0f bus (%.1f,%.1f) car %s at (%.1f,%.1f) d=%.1f lane %d speed %.2f brake %d\n", engine.time().gameTime, at.x, at.z, hit.collider->gameObject().name.c_str(), cp.x, cp.z, hit.distance, tc?tc->lane:-9, tc?tc->speed:-1, tc?tc->braking:0);
-                }
-            }
-        }
     }
     return cap;
 }

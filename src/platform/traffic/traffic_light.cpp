@@ -30,6 +30,12 @@ SignalPhase TrafficLight::crossPhase() const {
     return clock_ >= cycle - yellowSeconds ? SignalPhase::Yellow : SignalPhase::Green;
 }
 
+double TrafficLight::SecondsToRed() const {
+    if (!enabledNow_ || main_ == SignalPhase::Red) return 0;
+    if (held_ != SignalPhase::Off) return 1e9;
+    return greenSeconds + yellowSeconds - clock_;
+}
+
 bool TrafficLight::IsMainAxis(Vec3 direction) const {
     Vec3 f = gameObject().forward();
     float along = (f.x * direction.x + f.z * direction.z) / std::max(1e-6f, std::hypot(direction.x, direction.z));

@@ -29,6 +29,8 @@ public:
 
     SignalPhase mainPhase() const { return enabledNow_ ? main_ : SignalPhase::Off; }
     SignalPhase crossPhase() const;
+    // Seconds until the main light turns red: 0 while red or dark, a large number while held.
+    double SecondsToRed() const;
     // The light a road user arriving in `direction` (ground plane) sees.
     SignalPhase PhaseFor(Vec3 direction) const;
     bool IsMainAxis(Vec3 direction) const;

@@ -429,7 +429,9 @@ void TrafficSystem::OnPhysicsStep() {
         const bool pressed = c.knocked > 0 && Flat(at, busAt) < 15.0f;
         if ((busGap < gap || InFrontOfStandingBus(at) || pressed) && c.speed < 0.2f) c.blockedByBus += dt;
         else c.blockedByBus = std::max(0.0f, c.blockedByBus - 0.5f * dt);
-        if (c.blockedByBus > kBlockedSeconds && (pressed || Vec3::Dot(d, bus_->forward()) < 0.7f) &&
+        // Facing across the bus it goes soon; ahead of it the same way only when no red holds it.
+        const bool across = pressed || Vec3::Dot(d, bus_->forward()) < 0.7f;
+        if (c.blockedByBus > (across ? kBlockedSeconds : 2.5f * kBlockedSeconds) && (across || !atRed) &&
             Place(c, regularLanes_, busAt, kRespawnAway)) {
             c.blockedByBus = 0;
             Teleport(c);
