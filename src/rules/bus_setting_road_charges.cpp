@@ -1,5 +1,4 @@
 // BusSetting: red-light fines, toll plazas and switching the traffic on.
-#include <cstdio>
 #include "level/bus_setting.h"
 #include "level/level_store.h"
 #include "platform/audio/audio_source.h"
@@ -19,7 +18,6 @@ constexpr int kToll = 50;  // the toll needs more than this in the purse
 }  // namespace
 
 void BusSetting::TrafficLightFine() {
-    fprintf(stderr, "DBG REDFINE t=%.1f\n", engine().time().gameTime);
     KeyValueStore& store = LevelStore(engine());
     store.WriteInt(keys::kMoney, store.ReadInt(keys::kMoney) - kRedLightFine);
     if (msgTextFine)

@@ -1,5 +1,4 @@
 // BusSetting: the limit in force announced, the end of a zone, and speed camera fines.
-#include <cstdio>
 #include <string>
 
 #include "level/bus_setting.h"
@@ -59,7 +58,6 @@ Sequence BusSetting::SpeedLimitEnd() {
 void BusSetting::CheckOverSpeed() {
     engine().log().Write(std::to_string(speedLimit));
     const float speed = controllerV3 ? controllerV3->speedKmh : 0.0f;
-    fprintf(stderr, "DBG CAMERA t=%.1f speed %.2f limit %d\n", engine().time().gameTime, speed, speedLimit);
     if (!(speed > static_cast<float>(speedLimit))) return;
     Show(msgPannelSpeedLimit, true);
     Put(engine(), msgTextSpeedLimit, messages::kOverSpeedFine);

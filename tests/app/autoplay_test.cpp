@@ -31,7 +31,8 @@ TEST(AutoplayTest, FreshSaveLevelZeroPlaysToTheResults) {
     ASSERT_TRUE(PlayOneLevel(session.engine(), *pilot, 900)) << (lines.empty() ? "" : lines.back());
 
     EXPECT_GT(pilot->earnings(), 0);
-    EXPECT_EQ(store.ReadInt(keys::kMoney), 1000 + pilot->earnings()) << "the earnings it printed";
+    constexpr int kToll = 50;  // the city's toll plaza, paid on the way
+    EXPECT_EQ(store.ReadInt(keys::kMoney), 1000 + pilot->earnings() - kToll) << "the earnings it printed, less the toll";
     const int units = store.ReadInt(keys::kDistance);
     EXPECT_GT(units, 40) << "a two-kilometre route";
     EXPECT_EQ(store.ReadInt(keys::kBusDistance), units);

@@ -203,8 +203,6 @@ void Autopilot::DriveStep(BusSetting& bs) {
     PilotState state{bs.Bus->position(), bs.Bus->heading(), vc->speedKmh, limit};
     PilotCommand c = pilot_.Step(state);
     if (mustStand) c = {0, 1, c.steer};
-    static double lastD = 0;
-    if (vc->speedKmh < 1 && engine().time().gameTime - lastD > 10) { lastD = engine().time().gameTime; fprintf(stderr, "DBG drive t=%.0f limit %.1f stand %d thr %.2f brk %.2f prog %.0f\n", lastD, limit, mustStand, c.throttle, c.brake, pilot_.progress()); }
     vc->throttleInput = c.throttle;
     vc->brakeInput = c.brake;
     vc->steerInput = c.steer;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
@@ -54,6 +53,7 @@ void TrafficRules::Reset(Engine& engine) {
     signs_.clear();
     plazas_.clear();
     paid_.clear();
+    stopping_.clear();
     panelSince_ = -1;
     engine.FindAll(signals_);
     engine.FindAll(signs_);
@@ -76,16 +76,14 @@ float TrafficRules::CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool&
         const Vec3 right = bs.Bus->right();
         const std::uint32_t cars = 1u << layers::kTraffic;
         const float look = 10.0f + v * v / (2 * kBrake) + 2 * v;
-        for (float side : {-1.1f, 0.0f, 1.1f}) {
+        const float width = busCollider ? busCollider->size.x : 2.5f;
+        for (float share : {-0.48f, -0.25f, 0.0f, 0.25f, 0.48f}) {
+            const float side = share * width;
             RaycastHit hit;
             // Oncoming cars a ray catches on a bend are in their own lane.
             if (world->Raycast(at + fwd * (half - 0.5f) + right * side, fwd, look, cars, hit) &&
                 Vec3::Dot(hit.collider->gameObject().forward(), fwd) > -0.5f)
-            {
                 carGap = std::min(carGap, hit.distance);
-                static double lastT = 0;
-                if (speedKmh < 1 && engine.time().gameTime - lastT > 10) { lastT = engine.time().gameTime; fprintf(stderr, "DBG car %s at (%.1f,%.1f) d %.1f bus (%.1f,%.1f)\n", hit.collider->gameObject().name.c_str(), hit.collider->gameObject().position().x, hit.collider->gameObject().position().z, hit.distance, at.x, at.z); }
-            }
         }
         if (carGap < 1e9f) cap = std::min(cap, Kmh(carGap - kCarGap));
     }
@@ -95,16 +93,29 @@ float TrafficRules::CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool&
         Ahead a = Locate(at, fwd, CentreOf(volume));
         if (a.across > 8.0f || a.along < 0 || a.along > 90.0f) continue;
         const float room = a.along - HalfDepth(volume) - half - kSignalMargin;
-        if (room < -HalfDepth(volume)) continue;  // in it or past it: drive on out
+        if (room < -HalfDepth(volume)) {  // in it or past it: drive on out
+            stopping_.erase(std::remove(stopping_.begin(), stopping_.end(), light), stopping_.end());
+            continue;
+        }
         // The bus goes in only if its rear will be out before the red: at about the speed it has,
         // and not behind a car that stands in the way.
         const float clear = a.along + HalfDepth(volume) + half + 1.0f;
         const float pace = std::max(v, 2.0f);
         const bool blocked = carGap < clear + 8.0f;
         const bool inTime = clear / pace + 1.0f < light->SecondsToRed() && !blocked;
-        if (inTime) continue;
-        // Too close to stop comfortably: going on is the lesser fault.
-        if (light->mainPhase() != SignalPhase::Red && room < v * v / (2 * 2.5f) && !blocked) continue;
+        // Once the bus has chosen to stop for a light it keeps to that until the light is green,
+        // whatever a push from behind does to its speed.
+        const bool latched = std::find(stopping_.begin(), stopping_.end(), light) != stopping_.end();
+        if (light->mainPhase() == SignalPhase::Green && inTime) {
+            if (latched) stopping_.erase(std::find(stopping_.begin(), stopping_.end(), light));
+            continue;
+        }
+        if (!latched) {
+            if (inTime) continue;
+            // Too close to stop comfortably: going on is the lesser fault.
+            if (light->mainPhase() != SignalPhase::Red && room < v * v / (2 * 2.5f) && !blocked) continue;
+            stopping_.push_back(light);
+        }
         cap = std::min(cap, Kmh(room));
         if (room < 0.5f) hold = true;
     }

@@ -36,6 +36,7 @@ private:
     std::vector<SpeedLimit*> signs_;
     std::vector<TootPlazaTrigger*> plazas_;
     std::vector<TootPlazaTrigger*> paid_;
+    std::vector<TrafficLight*> stopping_;  // lights the bus has chosen to stop for
     double panelSince_ = -1;
 };
 

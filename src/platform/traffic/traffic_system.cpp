@@ -423,7 +423,7 @@ void TrafficSystem::OnPhysicsStep() {
         const Vec3 at = c.object->position();
         Vec3 ray{aim.x - at.x, 0, aim.z - at.z};
         ray = ray.Length() > 1.0f ? ray.Normalized() : d;
-        const float busGap = BusGap(c, at, ray, lane.connector ? std::min(look + 4, 9.0f) : look + 4);
+        const float busGap = BusGap(c, at, ray, lane.connector ? std::min(look + 4, 14.0f) : look + 4);
         // A car that stands facing the bus across its way waits for a bus that waits for it: it
         // leaves the scene and comes back far away. One behind the bus waits its turn.
         const bool pressed = c.knocked > 0 && Flat(at, busAt) < 15.0f;
