@@ -72,6 +72,11 @@ TEST_P(AutoplayEveryCity, DrivesToTheResults) {
     pilot->report = [&](const std::string& line) { last = line; };
     EXPECT_TRUE(PlayOneLevel(session.engine(), *pilot, 900)) << "level " << GetParam() << ": " << last;
     EXPECT_EQ(session.store().ReadString(keys::kSave), "No");
+    // No red light, camera or crash cost anything: only the toll plaza's 50 was paid.
+    EXPECT_EQ(session.store().ReadInt(keys::kMoney), 1000 + pilot->earnings() - 50) << "level " << GetParam();
+    BusSetting* setting = session.engine().FindFirstActive<BusSetting>();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->fineScore, 0) << "level " << GetParam() << ": unhappy passengers";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, AutoplayEveryCity, ::testing::Range(0, 11));

@@ -118,6 +118,7 @@ bool TrafficSystem::Place(Car& car, const std::vector<int>& lanes, Vec3 avoid, f
         car.still = 0;
         car.knocked = 0;
         car.next = PickNext(lane);
+        if (car.look) car.look->lane = lane;
         return true;
     }
     return false;
@@ -208,6 +209,7 @@ bool TrafficSystem::ChangeLane(Car& car) {
         car.s = s;
         car.segment = newSeg;
         car.next = PickNext(to);
+        car.look->lane = to;
         return true;
     }
     return false;
@@ -308,7 +310,8 @@ float TrafficSystem::StopLineGap(std::size_t i, float look, bool& atRed) const {
     const bool busAhead = Vec3::Dot(busAt_ - p, d) > 0;
     if (!node.deadEnd && busAhead && Flat(busAt_, node.p) < node.clearance + kBusJunction) return gap;
     const std::size_t n = static_cast<std::size_t>(l.toNode);
-    if (!node.deadEnd && nodeCars_[n] > 0 && std::fabs(Vec3::Dot(nodeAxis_[n], dir)) < 0.7f) return gap;
+    // One approach at a time: a left turn crosses the stream coming the other way.
+    if (!node.deadEnd && nodeCars_[n] > 0 && Vec3::Dot(nodeAxis_[n], dir) < 0.7f) return gap;
     const Lane& conn = graph_.lanes()[static_cast<std::size_t>(c.next)];
     const int from = mergeFrom_[static_cast<std::size_t>(conn.target)];
     if (from >= 0 && from != c.next) return gap;
@@ -424,13 +427,14 @@ void TrafficSystem::OnPhysicsStep() {
         Vec3 ray{aim.x - at.x, 0, aim.z - at.z};
         ray = ray.Length() > 1.0f ? ray.Normalized() : d;
         const float busGap = BusGap(c, at, ray, lane.connector ? std::min(look + 4, 14.0f) : look + 4);
-        // A car that stands facing the bus across its way waits for a bus that waits for it: it
-        // leaves the scene and comes back far away. One behind the bus waits its turn.
+        // A car and the bus that wait for each other would wait for ever: the car leaves and comes
+        // back far away. Pressed against the bus or facing across its way, it goes soon; standing
+        // in front of the bus the same way, only when no red holds it. Behind the bus it waits.
         const bool pressed = c.knocked > 0 && Flat(at, busAt) < 15.0f;
-        if ((busGap < gap || InFrontOfStandingBus(at) || pressed) && c.speed < 0.2f) c.blockedByBus += dt;
+        const bool across = pressed || (busGap < gap && Vec3::Dot(d, bus_->forward()) < 0.7f);
+        const bool ahead = InFrontOfStandingBus(at);
+        if ((across || ahead) && c.speed < 0.2f) c.blockedByBus += dt;
         else c.blockedByBus = std::max(0.0f, c.blockedByBus - 0.5f * dt);
-        // Facing across the bus it goes soon; ahead of it the same way only when no red holds it.
-        const bool across = pressed || Vec3::Dot(d, bus_->forward()) < 0.7f;
         if (c.blockedByBus > (across ? kBlockedSeconds : 2.5f * kBlockedSeconds) && (across || !atRed) &&
             Place(c, regularLanes_, busAt, kRespawnAway)) {
             c.blockedByBus = 0;
