@@ -257,6 +257,7 @@ void TrafficSystem::FindBus() {
     busLookup_ = 0;
     bus_ = engine().FindWithTag("Bus");
     busBody_ = nullptr;
+    busCollider_ = bus_ ? bus_->GetComponent<Collider>() : nullptr;
     for (GameObject* o = bus_; o && !busBody_; o = o->parent()) busBody_ = o->GetComponent<Rigidbody>();
 }
 
@@ -325,9 +326,23 @@ float TrafficSystem::StopLineGap(std::size_t i, float look, bool& atRed) const {
 float TrafficSystem::BusGap(const Car& car, Vec3 position, Vec3 direction, float look) const {
     if (!bus_) return 1e9f;
     if (Flat(bus_->position(), position) > kBusNear) return 1e9f;
-    PhysicsWorld* world = PhysicsWorld::Of(engine());
-    if (!world) return 1e9f;
     float best = 1e9f;
+    // The bus's own box, corner by corner and along its sides, so no ray can slip past it.
+    if (busCollider_) {
+        const Vec3 c = busCollider_->worldCenter();
+        const Vec3 f = bus_->forward(), r = bus_->right();
+        const float hx = busCollider_->size.x * 0.5f, hz = busCollider_->size.z * 0.5f;
+        const float reach = car.look->width * 0.5f + 0.4f;
+        for (float u : {-1.0f, 0.0f, 1.0f})
+            for (float w : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+                const Vec3 q = c + r * (u * hx) + f * (w * hz) - position;
+                const float along = q.x * direction.x + q.z * direction.z;
+                if (along > 0 && along < look && std::fabs(q.x * direction.z - q.z * direction.x) < reach)
+                    best = std::min(best, along - car.half);
+            }
+    }
+    PhysicsWorld* world = PhysicsWorld::Of(engine());
+    if (!world) return best;
     const Vec3 side = RightOf(direction) * (car.look->width * 0.45f);
     const Vec3 front = position + direction * (car.half - 0.2f);
     for (float k : {-1.0f, 1.0f}) {

@@ -108,6 +108,7 @@ private:
     std::vector<int> scratchLanes_;
     GameObject* bus_ = nullptr;
     Rigidbody* busBody_ = nullptr;
+    Collider* busCollider_ = nullptr;
     Vec3 busAt_{1e9f, 0, 1e9f};
     int busLookup_ = 0;
     std::uint64_t rng_ = 1;
