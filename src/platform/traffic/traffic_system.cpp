@@ -28,6 +28,7 @@ constexpr float kLaneChangeRate = 1.6f;  // m/s sideways
 constexpr float kKnockedOff = 0.6f;      // m off its line that means something pushed the car
 constexpr float kKnockedSeconds = 2.0f;
 constexpr float kBlockedSeconds = 4.0f;
+constexpr float kBodyRange = 110.0f;   // m from the bus within which cars are physical bodies
 constexpr float kBusJunction = 22.0f;  // m from a junction's edge within which the bus has it
 
 struct Kind {
@@ -151,7 +152,11 @@ void TrafficSystem::AddGroup(GameObject* group, const std::vector<int>& roads, i
         car.half = kind.length * 0.5f;
         car.taste = RandomRange(0.8f, 1.08f);
         if (!Place(car, lanes, keepClear, keepClearRadius) && !Place(car, regularLanes_, keepClear, keepClearRadius)) break;
-        GameObject* o = engine().CreateObject("Car " + std::to_string(cars_.size()), group);
+        // A car is a root object that follows its group's visibility: its pose then needs no walk
+        // up a parent chain, which every physics step would pay for.
+        GameObject* o = engine().CreateObject("Car " + std::to_string(cars_.size()));
+        o->SetActive(group->activeInHierarchy());
+        car.group = group;
         o->tag = carTag;
         o->layer = carLayer;
         car.object = o;
@@ -171,10 +176,29 @@ void TrafficSystem::AddGroup(GameObject* group, const std::vector<int>& roads, i
         auto* col = o->AddComponent<Collider>();
         col->size = {kind.width, 1.5f, kind.length};
         col->friction = 0.3f;
+        car.collider = col;
         cars_.push_back(car);
         Teleport(cars_.back());
     }
     carNext_.assign(cars_.size(), -1);
+}
+
+void TrafficSystem::SetPhysical(Car& car, bool on) {
+    car.physical = on;
+    car.knocked = 0;
+    // A collider without its body would get a static one of its own: the body goes last, comes first.
+    if (on) {
+        car.body->SetEnabled(true);
+        car.collider->SetEnabled(true);
+    } else {
+        car.collider->SetEnabled(false);
+        car.body->SetEnabled(false);
+    }
+}
+
+void TrafficSystem::OnDisabled() {
+    // Switched off: every car goes with it.
+    for (Car& c : cars_) c.object->SetActive(false);
 }
 
 void TrafficSystem::SetHeadlights(bool on) {
@@ -416,7 +440,8 @@ void TrafficSystem::OnPhysicsStep() {
     const Vec3 busAt = busAt_;
     // Cars of a group shown just now keep clear of the bus.
     for (Car& c : cars_) {
-        bool shown = c.object->activeInHierarchy();
+        const bool shown = c.group->activeInHierarchy();
+        if (shown != c.object->activeSelf()) c.object->SetActive(shown);
         if (shown && !c.wasShown && bus_ && Flat(c.object->position(), busAt) < 35.0f &&
             Place(c, regularLanes_, busAt, kRespawnAway))
             Teleport(c);
@@ -426,7 +451,7 @@ void TrafficSystem::OnPhysicsStep() {
     const auto& lanes = graph_.lanes();
     for (std::size_t i = 0; i < cars_.size(); ++i) {
         Car& c = cars_[i];
-        if (!c.wasShown || !c.body->body()) continue;
+        if (!c.wasShown) continue;
         const Lane& lane = lanes[static_cast<std::size_t>(c.lane)];
         const float look = 6.0f + c.speed * c.speed / (2 * kBrake) + c.speed;
         bool atRed = false;
@@ -434,20 +459,27 @@ void TrafficSystem::OnPhysicsStep() {
         Vec3 p, d;
         int seg = c.segment;
         graph_.PoseAt(c.lane, c.s, seg, p, d);
-        // The rays for the bus aim along the lane a little ahead, so a car in a turn does not
-        // take the bus beside its curve for one in its way.
-        Vec3 aim, aimDir;
-        graph_.PoseAt(c.lane, std::min(c.s + 8.0f, lane.length), seg, aim, aimDir);
-        const Vec3 at = c.object->position();
-        Vec3 ray{aim.x - at.x, 0, aim.z - at.z};
-        ray = ray.Length() > 1.0f ? ray.Normalized() : d;
-        const float busGap = BusGap(c, at, ray, lane.connector ? std::min(look + 4, 14.0f) : look + 4);
+        // Only cars near the bus need bodies: the others only follow their lanes.
+        const bool near = Flat(p, busAt) < (c.physical ? kBodyRange + 10.0f : kBodyRange);
+        if (near != c.physical) SetPhysical(c, near);
+        if (c.physical && !c.body->body()) continue;
+        const Vec3 at = c.physical ? c.object->position() : p;
+        float busGap = 1e9f;
+        if (c.physical) {
+            // The rays for the bus aim along the lane a little ahead, so a car in a turn does not
+            // take the bus beside its curve for one in its way.
+            Vec3 aim, aimDir;
+            graph_.PoseAt(c.lane, std::min(c.s + 8.0f, lane.length), seg, aim, aimDir);
+            Vec3 ray{aim.x - at.x, 0, aim.z - at.z};
+            ray = ray.Length() > 1.0f ? ray.Normalized() : d;
+            busGap = BusGap(c, at, ray, lane.connector ? std::min(look + 4, 14.0f) : look + 4);
+        }
         // A car and the bus that wait for each other would wait for ever: the car leaves and comes
         // back far away. Pressed against the bus or facing across its way, it goes soon; standing
         // in front of the bus the same way, only when no red holds it. Behind the bus it waits.
         const bool pressed = c.knocked > 0 && Flat(at, busAt) < 15.0f;
         const bool across = pressed || (busGap < gap && Vec3::Dot(d, bus_->forward()) < 0.7f);
-        const bool ahead = InFrontOfStandingBus(at);
+        const bool ahead = c.physical && InFrontOfStandingBus(at);
         if ((across || ahead) && c.speed < 0.2f) c.blockedByBus += dt;
         else c.blockedByBus = std::max(0.0f, c.blockedByBus - 0.5f * dt);
         if (c.blockedByBus > (across ? kBlockedSeconds : 2.5f * kBlockedSeconds) && (across || !atRed) &&
@@ -479,7 +511,14 @@ void TrafficSystem::OnPhysicsStep() {
             continue;
         }
         Advance(c, dt);
-        Drive(c, dt);
+        if (c.physical) {
+            Drive(c, dt);
+        } else {
+            graph_.PoseAt(c.lane, c.s, c.segment, p, d);
+            c.side = 0;
+            c.object->SetPosition(p);
+            c.object->SetRotation(Quat::Heading(HeadingOf(d)));
+        }
     }
 }
 

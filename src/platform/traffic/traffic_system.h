@@ -2,14 +2,15 @@
 //
 // The game reaches it as the first active TrafficSystem of the scene. The scene builder gives it
 // the roads, its signals and its groups of cars (each group an object the scene shows and hides:
-// the cars are its children, so a hidden group's cars have no bodies and cost nothing).
+// a car follows its group's visibility, so a hidden group's cars have no bodies and cost nothing).
 //
 // Each physics step, for every shown car: the lane lists are rebuilt in arc order; the car finds
 // what is ahead (the next car in its lane or the lanes it takes next, the stop line of a red or
 // yellow signal or of a junction another stream is crossing, and the bus by two short rays) and
 // takes the speed that stops it behind that with a gap, no faster than the lane, its bends and
-// its driver's taste; then its body is given the velocity that puts it on its lane. Cars are
-// dynamic bodies: the bus can push them, and they steer back. Same seed, same cars, same moves.
+// its driver's taste; then its body is given the velocity that puts it on its lane. Cars near the
+// bus are dynamic bodies: the bus can push them, and they steer back; cars far from it have no
+// body and are simply placed on their lanes. Same seed, same cars, same moves.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -56,14 +57,18 @@ public:
     std::size_t carCount() const { return cars_.size(); }
     TrafficCar* car(std::size_t i) const { return cars_[i].look; }
     GameObject* carObject(std::size_t i) const { return cars_[i].object; }
+    GameObject* carGroup(std::size_t i) const { return cars_[i].group; }
     float carArc(std::size_t i) const { return cars_[i].s; }
 
     void OnPhysicsStep() override;
+    void OnDisabled() override;
 
 private:
     struct Car {
         GameObject* object = nullptr;
+        GameObject* group = nullptr;
         Rigidbody* body = nullptr;
+        Collider* collider = nullptr;
         TrafficCar* look = nullptr;
         int lane = -1;
         int next = -1;        // the lane it takes after this one
@@ -78,6 +83,7 @@ private:
         float knocked = 0;
         float blockedByBus = 0;  // s standing with the bus in its way    // s left while the physics has the car after a push
         bool wasShown = false;
+        bool physical = true;  // has its body and collider: it is near the bus
     };
 
     std::uint32_t NextRandom();
@@ -91,6 +97,7 @@ private:
     float StopLineGap(std::size_t i, float look, bool& atRed) const;
     float BusGap(const Car& car, Vec3 position, Vec3 direction, float look) const;
     bool InFrontOfStandingBus(Vec3 p) const;
+    void SetPhysical(Car& car, bool on);
     void Advance(Car& car, float dt);
     void Drive(Car& car, float dt);
     bool ChangeLane(Car& car);
