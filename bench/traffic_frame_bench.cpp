@@ -57,6 +57,27 @@ void BM_GamePlayFrameTraffic(benchmark::State& state) {
 BENCHMARK(BM_GamePlayFrameTraffic)->Arg(0)->Arg(1)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true)
     ->ArgName("traffic");
 
+// The traffic's own step alone (lanes, gaps, signals, poses of every car), called the way the
+// physics step calls it: a frame at 60 Hz runs 50/60 of these on average.
+void BM_TrafficStepOnly(benchmark::State& state) {
+    SessionOptions options;
+    options.memoryStore = true;
+    GameSession session(options);
+    FirstRunSetup(session.store(), session.engine().system());
+    session.store().WriteInt(keys::kLevel, kCity);
+    session.Start(session.engine().scenes().IndexOf(kGamePlayScene));
+    Engine& engine = session.engine();
+    for (int i = 0; i < 180; ++i) engine.Frame(1.0 / 60.0);
+    TrafficSystem* system = engine.FindFirstActive<BusSetting>()->trafficController->GetComponent<TrafficSystem>();
+    for (std::size_t i = 0; i < system->carCount(); ++i) system->carGroup(i)->SetActive(true);
+    for (int i = 0; i < 600; ++i) engine.Frame(1.0 / 60.0);
+    long before = bench_alloc::count.load();
+    for (auto _ : state) system->OnPhysicsStep();
+    state.counters["allocs_per_step"] =
+        static_cast<double>(bench_alloc::count.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TrafficStepOnly)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace
 
 BENCHMARK_MAIN();
