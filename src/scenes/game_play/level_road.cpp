@@ -43,7 +43,7 @@ void TollPlazas(GamePlayBuild& b, GameObject* level, const LevelData& data) {
     for (const TollPlaza& plaza : data.tollPlazas) {
         GameObject* volume = TriggerVolume(b.engine, group, "TollPlaza " + plaza.name, plaza.trigger);
         volume->layer = layers::kPlazas;  // traffic cars pass these, and no other trigger
-        GameObject* barrier = b.engine.CreateObject("Barrier", volume);
+        GameObject* barrier = b.engine.CreateObject("Boom", volume);  // drawn by the traffic layer
         PlaceOnGround(barrier, plaza.barrier);
         auto* arm = barrier->AddComponent<Animator>();
         arm->clips.push_back({"Raise", 1.5, "Tool", false, {}});
