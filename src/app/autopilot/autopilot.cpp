@@ -70,9 +70,7 @@ void Autopilot::OnFrame() {
         lastMoney_ = engine().store ? engine().store->ReadInt(keys::kMoney) : 0;
         if (const LevelGeometry* geo = engine().FindFirstActive<LevelGeometry>(); geo && geo->data) {
             route_ = geo->data;
-            std::vector<Vec3> path;
-            for (const RoutePoint& p : route_->routePoints) path.push_back({p.trigger.x, 0, p.trigger.z});
-            pilot_.SetPath(std::move(path));
+            pilot_.SetPath(TrafficRules::RightLanePath(route_->routePoints));
             Say("level " + std::to_string(geo->levelIndex) + " " + route_->name + ": start, route " +
                 std::to_string(static_cast<int>(pilot_.pathLength())) + " m");
         } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/level_data.h"
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -47,6 +48,21 @@ float HalfDepth(const GameObject& o) {
     return c ? c->size.z * 0.5f : 1.5f;
 }
 }  // namespace
+
+std::vector<Vec3> TrafficRules::RightLanePath(const std::vector<RoutePoint>& route) {
+    std::vector<Vec3> path;
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        const GroundBox& p = route[i].trigger;
+        // Its own lane: a quarter of the road's width right of the middle, and no further out in a
+        // bend than on a two-lane street.
+        auto turn = [&](std::size_t j) { return std::fabs(std::remainder(route[j].trigger.heading - p.heading, 360.0f)); };
+        const bool bend = (i > 0 && turn(i - 1) > 5.0f) || (i + 1 < route.size() && turn(i + 1) > 5.0f);
+        const float h = p.heading * kDeg2Rad;
+        const float offset = std::min(p.sizeX * 0.25f, bend ? 1.2f : 3.0f);
+        path.push_back({p.x + std::cos(h) * offset, 0, p.z - std::sin(h) * offset});
+    }
+    return path;
+}
 
 void TrafficRules::Reset(Engine& engine) {
     signals_.clear();

@@ -17,12 +17,17 @@ namespace bus {
 
 class BusSetting;
 class Engine;
+struct RoutePoint;
 class SpeedLimit;
 class TootPlazaTrigger;
 class TrafficLight;
 
 class TrafficRules {
 public:
+    // The route to drive: through each route point (which spans its road) in the middle of the
+    // right-hand lane, so oncoming cars have their own.
+    static std::vector<Vec3> RightLanePath(const std::vector<RoutePoint>& route);
+
     // Finds the level's signals, signs and plazas; call when a level starts.
     void Reset(Engine& engine);
     // The fastest the bus may go now (km/h); `hold` says it must stand with the brake on.

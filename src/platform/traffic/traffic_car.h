@@ -1,5 +1,5 @@
-// One car of the city's traffic as the renderer and tests see it: its kind, paint and size, and
-// the lights it shows. The traffic system drives it; nothing else writes these.
+// One car of the city's traffic as the renderer and tests see it: its kind, paint and size, the
+// lights it shows, and how often the bus has hit it. The traffic system drives it.
 #pragma once
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -20,6 +20,9 @@ public:
     int indicator = 0;    // -1 left, 0 off, 1 right
     float speed = 0;      // m/s along its lane
     int lane = -1;        // lane it drives on now
+    int busHits = 0;      // collisions with the bus so far
+
+    void OnCollisionEnter(const Collision& hit) override;
 
     static void Describe(ClassBuilder<TrafficCar>& b) {
         b.Field("headlights", &TrafficCar::headlights).Field("braking", &TrafficCar::braking)

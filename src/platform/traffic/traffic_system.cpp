@@ -333,7 +333,8 @@ float TrafficSystem::StopLineGap(std::size_t i, float look, bool& atRed) const {
     int seg = c.segment;
     graph_.PoseAt(c.lane, c.s, seg, p, d);
     const bool busAhead = Vec3::Dot(busAt_ - p, d) > 0;
-    if (!node.deadEnd && busAhead && Flat(busAt_, node.p) < node.clearance + kBusJunction) return gap;
+    // Only a car that can still stop before its line gives way; one past it clears the junction.
+    if (!node.deadEnd && busAhead && gap > 0.5f && Flat(busAt_, node.p) < node.clearance + kBusJunction) return gap;
     const std::size_t n = static_cast<std::size_t>(l.toNode);
     // One approach at a time: a left turn crosses the stream coming the other way.
     if (!node.deadEnd && nodeCars_[n] > 0 && Vec3::Dot(nodeAxis_[n], dir) < 0.7f) return gap;
@@ -381,7 +382,7 @@ bool TrafficSystem::InFrontOfStandingBus(Vec3 p) const {
     const Vec3 f = bus_->forward();
     const Vec3 r = p - busAt_;
     const float along = r.x * f.x + r.z * f.z;
-    return along > 0 && along < 18.0f && std::fabs(r.x * f.z - r.z * f.x) < 3.0f;
+    return along > 0 && along < 18.0f && std::fabs(r.x * f.z - r.z * f.x) < 4.5f;
 }
 
 void TrafficSystem::Advance(Car& car, float dt) {

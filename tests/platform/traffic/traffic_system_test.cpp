@@ -144,6 +144,7 @@ TEST(TrafficCars, KeepAGapBehindTheBusAndNeverDriveIntoIt) {
         if (std::fabs(p.z + 2.25f) < 1 && p.x < 114 && p.x > 100 && w.system->car(i)->speed < 0.05f) ++queued;
     }
     EXPECT_EQ(touching, 0);
+    for (std::size_t i = 0; i < w.system->carCount(); ++i) EXPECT_EQ(w.system->car(i)->busHits, 0) << "car " << i;
     EXPECT_GT(queued, 0) << "a car waits behind the bus";
 }
 
