@@ -27,6 +27,7 @@ from gen_levels_geometry import (add, bbox, bbox_overlap, box_corners, dir_of, h
                                  poly_poly_dist, right_of, rotate, seg_intersection, sub, unit)
 from gen_levels_path import Path  # noqa: E402
 from gen_levels_sky import WEATHER_PRESETS, sky_for, storm_zones  # noqa: E402
+import gen_levels_traffic  # noqa: E402
 
 # One distance unit is added per (km/h / 52) every 2 s, so a unit is 104 km/h * 1 s of driving.
 METRES_PER_UNIT = 104.0 / 3.6
@@ -385,9 +386,11 @@ class LevelBuilder:
             raise RuntimeError("%s: only %d signalled junctions" % (cy["name"], len(signals)))
 
         zones = []
+        zones_s = []
         for f, length_m, kmh in cy["limits"]:
             s0 = L * f
             s1 = min(s0 + length_m, L - 30.0)
+            zones_s.append((s0, s1))
             zones.append({"limitKmh": kmh, "startSign": self.across_box(s0, 3.0),
                           "endSign": self.across_box(s1, 3.0),
                           "camera": self.across_box((s0 + s1) / 2, 4.0)})
@@ -445,6 +448,7 @@ class LevelBuilder:
             "rescueColliders": self.rescue,
             "sky": sky_for(cy),
         }
+        gen_levels_traffic.extend(self, level, zones_s)
         self.check(level, buildings)
         return level
 
@@ -534,6 +538,7 @@ class LevelBuilder:
                 fail("route gap at %d" % i)
         triggers = [level["pickUpStop"], level["dropStop"], level["finalParking"], level["serviceStation"],
                     level["tyreStation"], level["washStation"], level["secondCityTrigger"]]
+        triggers += level["speedCameras"]
         triggers += level["fuelStations"] + [z[k] for z in level["speedLimitZones"] for k in ("startSign", "endSign", "camera")]
         triggers += [s["redLightVolume"] for s in level["trafficSignals"]] + [t["trigger"] for t in level["tollPlazas"]]
         triggers += [a["trigger"] for a in level["trafficActivators"]] + [p["trigger"] for p in level["roadPatches"]]

@@ -16,6 +16,7 @@
 #include "content/content_error.h"
 #include "content/road_grid.h"
 #include "content/station_check.h"
+#include "content/road_rules_validator.h"
 
 namespace bus {
 namespace {
@@ -102,6 +103,7 @@ void CheckTriggersOnRoads(const LevelData& lv, const LayoutCheck& c) {
         on(base + ".endSign", lv.speedLimitZones[i].endSign);
         on(base + ".camera", lv.speedLimitZones[i].camera);
     }
+    for (std::size_t i = 0; i < lv.speedCameras.size(); ++i) on(Indexed("speedCameras", i), lv.speedCameras[i]);
     for (std::size_t i = 0; i < lv.trafficSignals.size(); ++i)
         on(Indexed("trafficSignals", i) + ".redLightVolume", lv.trafficSignals[i].redLightVolume);
     for (std::size_t i = 0; i < lv.tollPlazas.size(); ++i) on(Indexed("tollPlazas", i) + ".trigger", lv.tollPlazas[i].trigger);
@@ -160,6 +162,7 @@ void ValidateLevelLayout(const LevelData& level, const std::string& label) {
     CheckSceneryOffRoads(level, check);
     CheckRouteOrder(level, check);
     ValidateStations(level, label);
+    ValidateRoadRules(level, label);
 }
 
 }  // namespace bus

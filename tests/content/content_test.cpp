@@ -205,6 +205,10 @@ TEST(ContentRoute, EveryLevelPlacesEveryFeatureWithStopsAtTheKerb) {
         EXPECT_EQ(lv.tollPlazas[0].toll, 50);
         EXPECT_FALSE(lv.roadPatches.empty());
         EXPECT_FALSE(lv.trafficActivators.empty());
+        EXPECT_FALSE(lv.speedCameras.empty());
+        int cars = 0;
+        for (const TrafficGroup& g : lv.trafficGroups) cars += g.cars;
+        EXPECT_GE(cars, 40) << "a living street grid";
         EXPECT_FALSE(lv.weatherZones.empty());
         EXPECT_FALSE(lv.sky.randomWeather.empty());
         EXPECT_FALSE(lv.rescueColliders.empty());
@@ -294,6 +298,16 @@ const CorruptCase kCorruptCases[] = {
      {"levels/03_denver.json: pickUpStop.size: missing field"}},
     {"WrongType", "levels/03_denver.json", [](nlohmann::json& j) { j["pickUpStop"]["size"][1] = "long"; }, nullptr, false,
      {"levels/03_denver.json: pickUpStop.size[1]: expected a number, got string \"long\""}},
+    {"CameraOutsideLiesInAZone", "levels/03_denver.json",
+     [](nlohmann::json& j) { j["speedCameras"][0] = j["speedLimitZones"][0]["camera"]; }, nullptr, false,
+     {"levels/03_denver.json: speedCameras[0]: lies inside a speed limit zone"}},
+    {"NoCameraOutsideTheZones", "levels/03_denver.json", [](nlohmann::json& j) { j["speedCameras"] = nlohmann::json::array(); },
+     nullptr, false, {"levels/03_denver.json: speedCameras: a level needs a speed camera outside every zone"}},
+    {"ZoneCameraOutsideItsZone", "levels/03_denver.json",
+     [](nlohmann::json& j) { j["speedLimitZones"][0]["camera"] = j["speedCameras"][0]; }, nullptr, false,
+     {"levels/03_denver.json: speedLimitZones[0].camera: the zone's camera must lie between its signs"}},
+    {"NoSignals", "levels/03_denver.json", [](nlohmann::json& j) { j["trafficSignals"] = nlohmann::json::array(); },
+     nullptr, false, {"levels/03_denver.json: trafficSignals: a level needs at least one traffic signal"}},
     {"RoadIndexOutOfRange", "levels/03_denver.json", [](nlohmann::json& j) { j["trafficGroups"][0]["roads"][0] = 9999; },
      nullptr, false, {"levels/03_denver.json: trafficGroups[0].roads[0]: index 9999 is out of range: roads has"}},
     {"BuildingOverRoad", "levels/03_denver.json", BuildingOntoRoad, nullptr, false,
