@@ -74,6 +74,9 @@ void TrafficRules::Reset(Engine& engine) {
     engine.FindAll(signals_);
     engine.FindAll(signs_);
     engine.FindAll(plazas_);
+    // Room for every light and plaza now, so a driving step never grows a list.
+    stopping_.reserve(signals_.size());
+    paid_.reserve(plazas_.size());
 }
 
 float TrafficRules::CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool& hold) {
