@@ -158,6 +158,26 @@ TEST(ContentRoute, EveryRouteRunsOnRoadsWithoutGapsAndMatchesItsDistance) {
     }
 }
 
+// The route line is drawn straight from point to point: through a bend too it keeps off every
+// building of every city part, so the line never leads through a block.
+TEST(ContentRoute, TheDrawnRouteLineNeverCrossesABuilding) {
+    for (const LevelData& lv : Shipped().levels) {
+        SCOPED_TRACE(lv.fileName);
+        for (const CityPart& part : lv.cityParts) {
+            for (const Building& b : part.buildings) {
+                const GroundBox box = PlaceBox(part.placement, b.footprint);
+                for (std::size_t i = 1; i < lv.routePoints.size(); ++i) {
+                    const TriggerBox& a = lv.routePoints[i - 1].trigger;
+                    const TriggerBox& c = lv.routePoints[i].trigger;
+                    if (DistanceBoxToPolyline(box, {{a.x, a.z}, {c.x, c.z}}) > 0) continue;
+                    ADD_FAILURE() << part.name << " building at " << box.x << ", " << box.z << " lies across the line from route point "
+                                  << i - 1;
+                }
+            }
+        }
+    }
+}
+
 TEST(ContentRoute, RoadsBendNoTighterThanABusCanTurn) {
     for (const LevelData& lv : Shipped().levels) {
         for (const RoadSegment& r : lv.roads) {
