@@ -202,7 +202,8 @@ void PropPainter::Solid(PropContext& c, const Placed& at, float w, float l, SDL_
 
 void PropPainter::Wall(PropContext& c, const Placed& at, float w, float l, SDL_Color colour) {
     // Stripes along every edge, so the bus driver sees where it stops; water or ground inside shows.
-    const float t = std::min({0.7f, w / 3, l / 3}), stripe = 1.5f;
+    // Long walls (a harbour's edge) take longer stripes, so a frame draws a few hundred at most.
+    const float t = std::min({0.7f, w / 3, l / 3}), stripe = std::max(1.5f, (w + l) / 100);
     const float hx = w / 2, hz = l / 2;
     int k = 0;
     for (float z = -hz; z < hz; z += stripe, ++k) {
