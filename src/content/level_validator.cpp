@@ -4,7 +4,8 @@
 //  - the pick-up stop comes before the drop stop, which comes no later than the final
 //    parking, and every save point lies strictly between pick-up and drop: a save before the
 //    pick-up would resume a level whose passengers never boarded, and one after the drop
-//    would re-arm a drop-off that has already happened.
+//    would re-arm a drop-off that has already happened;
+//  - no stop stands on a crossing or a junction.
 // Where a trigger "is" along the route is the index of its nearest route point.
 #include "content/level_validator.h"
 
@@ -17,6 +18,7 @@
 #include "content/road_grid.h"
 #include "content/station_check.h"
 #include "content/road_rules_validator.h"
+#include "content/stop_check.h"
 
 namespace bus {
 namespace {
@@ -163,6 +165,7 @@ void ValidateLevelLayout(const LevelData& level, const std::string& label) {
     CheckRouteOrder(level, check);
     ValidateStations(level, label);
     ValidateRoadRules(level, label);
+    ValidateStopPlaces(level, label);
 }
 
 }  // namespace bus

@@ -202,6 +202,7 @@ void ColliderLayer::DrawEntry(WorldDrawContext& ctx, const Entry& e) {
             if (circle) PropPainter::Disc(pc, at, w / 2, s.colour, false);
             else PropPainter::Solid(pc, at, w, l, s.colour);
             break;
+        case Look::Wall: PropPainter::Wall(pc, at, w, l, s.colour); break;
         case Look::Building: PropPainter::Building(pc, at, w, l, s.colour); break;
         case Look::StopBay: PropPainter::StopBay(pc, at, w, l, s.colour, RingFillOf(o)); break;
         case Look::Parking: PropPainter::Parking(pc, at, w, l, s.colour, RingFillOf(o)); break;
