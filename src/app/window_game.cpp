@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/access_bridge.h"
 #include "app/app_options.h"
 #include "app/autoplay_run.h"
 #include "app/city_from_level.h"
@@ -118,6 +119,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
 
     PlayerControls controls(engine);
     controls.driveBus = !options.autoplay;
+    AccessBridge access(engine);
     sdl::DriverInput input;
     std::vector<sdl::CanvasClick> clicks;
     clicks.reserve(16);
@@ -140,6 +142,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         controls.ApplyClicks(clicks);
         controls.Apply(input);
         engine.Frame(dt);
+        access.Serve(frontend.input());
         session.TellNewNotice();
 
         showCity();

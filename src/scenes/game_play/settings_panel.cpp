@@ -75,6 +75,9 @@ void BuildSettingsPanel(GamePlayBuild& b) {
     s.autoGearButton = &s.autoGearButtonSetting->gameObject();  // shown only for buses with an automatic box
     s.manualGearButton = ChoiceButton(b, d, "manualGearButton", LabelId{"settings.manual"}, 326, 1, "ManualGear");
 
+    BuildAccessPanel(b, UiKit::At(d.rect, 220, 384, 2 * kChoiceW + 12, kChoiceH));
+    ui.order = ui::kDialogOrder;
+
     Button* ok = ui.TextButton(d.object, "OkButton", LabelId{"common.ok"}, BottomButton(d, 0, 1, 200), ui::kGoButton);
     BindButton(&ok->gameObject(), &s, "SettingOK");
     ui.order = ui::kScreenOrder;
