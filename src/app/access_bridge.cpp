@@ -1,6 +1,7 @@
 #include "app/access_bridge.h"
 
 #include <cstdio>
+#include <string>
 
 #include "controls/access_panel.h"
 #include "controls/label_wording.h"
@@ -66,7 +67,11 @@ void AccessBridge::Serve(sdl::InputMapper& input) {
     for (const sdl::KeyBinding& b : table.rows()) {
         const auto i = static_cast<std::size_t>(b.action);
         if (Text* t = panel->keyTexts[i]) t->text = sdl::BindingTable::KeysText(b).data();
-        if (Text* t = panel->padTexts[i]) t->text = sdl::BindingTable::PadText(b).data();
+        if (Text* t = panel->padTexts[i]) {
+            const sdl::BindingText pad = sdl::BindingTable::PadText(b);
+            const char* worded = sdl::HelpPadLabelOf(pad.data());  // "Left stick" in the player's words
+            t->text = worded ? LabelWording(engine_, worded) : std::string(pad.data());
+        }
     }
 }
 

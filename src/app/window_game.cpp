@@ -105,6 +105,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
     if (!options.script.empty()) {
         // A scenario with a screenshot: it runs as headless, then its last state is drawn.
         const int rc = RunScenarioFile(session, options.script);
+        AccessBridge(engine).Serve(frontend.input());  // the bindings page shows the keys in force
         showCity();
         frontend.Draw(engine, ViewOf(engine));
         const bool ok = frontend.SaveScreenshot(options.screenshot);

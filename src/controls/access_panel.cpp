@@ -15,6 +15,7 @@ namespace bus {
 void AccessPanel::Describe(ClassBuilder<AccessPanel>& b) {
     b.Field("panel", &AccessPanel::panel)
         .Field("keysPanel", &AccessPanel::keysPanel)
+        .Field("returnTo", &AccessPanel::returnTo)
         .Field("remapAction", &AccessPanel::remapAction)
         .Op("Open", &AccessPanel::Open)
         .Op("Close", &AccessPanel::Close)
@@ -37,6 +38,7 @@ void AccessPanel::Describe(ClassBuilder<AccessPanel>& b) {
 }
 
 void AccessPanel::Open() {
+    if (returnTo) returnTo->SetActive(false);
     if (panel) panel->SetActive(true);
     Mark();
 }
@@ -45,9 +47,12 @@ void AccessPanel::Close() {
     remapAction = -1;
     if (keysPanel) keysPanel->SetActive(false);
     if (panel) panel->SetActive(false);
+    if (returnTo) returnTo->SetActive(true);
 }
 
 void AccessPanel::OpenKeys() {
+    // One page at a time: the dialogs' backs are see-through.
+    if (panel) panel->SetActive(false);
     if (keysPanel) keysPanel->SetActive(true);
     if (message) message->text.clear();
 }
@@ -55,6 +60,7 @@ void AccessPanel::OpenKeys() {
 void AccessPanel::CloseKeys() {
     remapAction = -1;
     if (keysPanel) keysPanel->SetActive(false);
+    if (panel) panel->SetActive(true);
 }
 
 void AccessPanel::Change(void (*edit)(AccessSettings&)) {

@@ -23,6 +23,7 @@ public:
 
     GameObject* panel = nullptr;
     GameObject* keysPanel = nullptr;
+    GameObject* returnTo = nullptr;  // the settings panel: hidden while the page is open, shown after
     const Sprite* selectedSprite = nullptr;
     const Sprite* unselectedSprite = nullptr;
     std::array<Image*, 3> scaleFaces{};

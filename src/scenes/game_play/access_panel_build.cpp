@@ -87,8 +87,10 @@ void BuildAccessPanel(GamePlayBuild& b, const UiRect& openButton) {
     BusSetting& s = *b.setting;
     UiKit& ui = b.ui;
     Dialog d = ui.MakeDialog(b.dialogs, "AccessPanel", LabelId{"access.title"}, 780, 520);
-    auto* panel = d.object->AddComponent<AccessPanel>();
+    // On an object of its own that stays shown, so the window's input finds it on either page.
+    auto* panel = ui.Group(b.dialogs, "Accessibility")->AddComponent<AccessPanel>();
     panel->panel = d.object;
+    panel->returnTo = s.ControlsPanel;
     panel->selectedSprite = s.activeSprite;
     panel->unselectedSprite = s.deActiveSprite;
     Page page{b, *panel, d};
