@@ -14,6 +14,7 @@ namespace bus {
 
 class GameObject;
 class Image;
+struct AccessSettings;
 class Text;
 struct Sprite;
 
@@ -65,7 +66,7 @@ public:
     void Say(const char* labelId, const char* detail = nullptr);
 
 private:
-    void Change(void (*edit)(struct AccessSettings&));
+    void Change(void (*edit)(AccessSettings&));
     void Mark();
     void Remap(int action, bool pad);
 };

@@ -53,20 +53,6 @@ static_assert(std::size(kBindings) == kActionCount && InActionOrder(), "one row 
 
 std::span<const KeyBinding> KeyBindings::All() { return kBindings; }
 
-const KeyBinding* KeyBindings::ForKey(SDL_Keycode key) {
-    if (key == SDLK_UNKNOWN) return nullptr;
-    for (const KeyBinding& b : kBindings)
-        if (b.key == key || b.altKey == key) return &b;
-    return nullptr;
-}
-
-const KeyBinding* KeyBindings::ForButton(SDL_GameControllerButton button) {
-    if (button == kNone) return nullptr;
-    for (const KeyBinding& b : kBindings)
-        if (b.button == button) return &b;
-    return nullptr;
-}
-
 std::string KeyBindings::AsText() {
     std::string out;
     char line[128];

@@ -36,8 +36,6 @@ struct KeyBinding {
 class KeyBindings {
 public:
     static std::span<const KeyBinding> All();
-    static const KeyBinding* ForKey(SDL_Keycode key);
-    static const KeyBinding* ForButton(SDL_GameControllerButton button);
     // The table as plain text, one binding a line: "Door  E  X".
     static std::string AsText();
 };
