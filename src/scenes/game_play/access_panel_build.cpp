@@ -86,7 +86,7 @@ void BuildKeysPage(GamePlayBuild& b, AccessPanel& panel) {
 void BuildAccessPanel(GamePlayBuild& b, const UiRect& openButton) {
     BusSetting& s = *b.setting;
     UiKit& ui = b.ui;
-    Dialog d = ui.MakeDialog(b.dialogs, "AccessPanel", LabelId{"access.title"}, 780, 520);
+    Dialog d = ui.MakeDialog(b.dialogs, "AccessPanel", LabelId{"access.title"}, 780, 580);
     // On an object of its own that stays shown, so the window's input finds it on either page.
     auto* panel = ui.Group(b.dialogs, "Accessibility")->AddComponent<AccessPanel>();
     panel->panel = d.object;
@@ -115,6 +115,7 @@ void BuildAccessPanel(GamePlayBuild& b, const UiRect& openButton) {
     Button* keys = ui.TextButton(d.object, "KeysButton", LabelId{"access.keysTitle"},
                                  UiKit::At(d.rect, 270, 384, 2 * kChoiceW + 12, kChoiceH), ui::kButton);
     BindButton(&keys->gameObject(), panel, "OpenKeys");
+    BodyLine(ui, d, "ScaleNote", LabelId{"access.scaleNote"}, 440, 40);
     Button* ok = ui.TextButton(d.object, "AccessOkButton", LabelId{"common.ok"}, BottomButton(d, 0, 1, 200), ui::kGoButton);
     BindButton(&ok->gameObject(), panel, "Close");
 
