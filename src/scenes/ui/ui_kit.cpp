@@ -117,6 +117,18 @@ Image* UiKit::Panel(GameObject* parent, std::string name, UiRect rect, Color col
 
 Text* UiKit::Label(GameObject* parent, std::string name, std::string text, UiRect rect, float size, TextAlign align,
                    Color color) {
+    return Made(parent, std::move(name), std::move(text), rect, GrownSize(size, rect), align, color);
+}
+
+float UiKit::GrownSize(float size, const UiRect& rect) {
+    // A label the game writes grows with the player's text size as far as one line fits its
+    // rectangle's height; a value wider than the rectangle is drawn smaller by the renderer.
+    const float scale = AccessSettings::Current().textScale();
+    return scale > 1 ? std::max(size, std::min(size * scale, rect.h / kLineHeight)) : size;
+}
+
+Text* UiKit::Made(GameObject* parent, std::string name, std::string text, UiRect rect, float size, TextAlign align,
+                  Color color) {
     auto* label = Group(parent, std::move(name))->AddComponent<Text>();
     label->rect = rect;
     label->text = std::move(text);
@@ -142,7 +154,7 @@ Text* UiKit::Label(GameObject* parent, std::string name, LabelId id, UiRect rect
         size = base;
     }
     // The English wording is the scene's own text: a stored language outside the eleven keeps it.
-    Text* label = Label(parent, std::move(name), WordingOf(id)[IndexOf(LanguageId::English)], rect, size, align, color);
+    Text* label = Made(parent, std::move(name), WordingOf(id)[IndexOf(LanguageId::English)], rect, size, align, color);
     label->gameObject().AddComponent<LanguageHelper>()->labelId = std::string(id.value);
     return label;
 }

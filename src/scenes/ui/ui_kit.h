@@ -113,6 +113,9 @@ public:
     Engine& engine() { return engine_; }
 
 private:
+    static float GrownSize(float size, const UiRect& rect);
+    Text* Made(GameObject* parent, std::string name, std::string text, UiRect rect, float size, TextAlign align,
+               Color color);
     Engine& engine_;
 };
 
