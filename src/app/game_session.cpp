@@ -5,6 +5,7 @@
 #include "content/content_loader.h"
 #include "platform/services/local_services.h"
 #include "scenes/scene_list.h"
+#include "state/access_settings.h"
 #include "state/label_texts.h"
 
 namespace bus {
@@ -22,6 +23,7 @@ GameSession::GameSession(const SessionOptions& options, ContentSet content) : co
         store_ = std::make_unique<KeyValueStore>(
             options.saveDir.empty() ? KeyValueStore::DefaultDir(SystemInfo::kAppIdentifier) : options.saveDir);
     engine_.store = store_.get();
+    AccessSettings::Current() = AccessSettings::Load(*store_);
     // Every label of the run, the menu's included, speaks from this content folder.
     LabelTexts::InstallShared(content_.labels);
     engine_.random().Seed(options.seed);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/access_bridge.h"
 #include "app/app_options.h"
 #include "app/autoplay_run.h"
 #include "app/city_from_level.h"
@@ -104,6 +105,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
     if (!options.script.empty()) {
         // A scenario with a screenshot: it runs as headless, then its last state is drawn.
         const int rc = RunScenarioFile(session, options.script);
+        AccessBridge(engine).Serve(frontend.input());  // the bindings page shows the keys in force
         showCity();
         frontend.Draw(engine, ViewOf(engine));
         const bool ok = frontend.SaveScreenshot(options.screenshot);
@@ -118,6 +120,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
 
     PlayerControls controls(engine);
     controls.driveBus = !options.autoplay;
+    AccessBridge access(engine);
     sdl::DriverInput input;
     std::vector<sdl::CanvasClick> clicks;
     clicks.reserve(16);
@@ -140,6 +143,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         controls.ApplyClicks(clicks);
         controls.Apply(input);
         engine.Frame(dt);
+        access.Serve(frontend.input());
         session.TellNewNotice();
 
         showCity();

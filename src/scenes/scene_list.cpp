@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "content/level_data.h"
+#include "controls/access_panel.h"
 #include "controls/dashboard_display.h"
 #include "controls/touch_pedals.h"
 #include "economy/active_rescue.h"
@@ -96,6 +97,7 @@ void RegisterComponentClasses() {
     Describe<LevelGeometry>("LevelGeometry");
     Describe<ButtonBinding>("ButtonBinding");
     Describe<CloseOnClick>("CloseOnClick");
+    Describe<AccessPanel>("AccessPanel");
     Describe<ShowOnClick>("ShowOnClick");
     Describe<DashboardDisplay>("DashboardDisplay");
     Describe<TouchPedals>("TouchPedals");

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/engine_fixture.h"
+#include "controls/access_panel.h"
 #include "content/content_loader.h"
 #include "economy/bus_selection.h"
 #include "level/bus_setting.h"
@@ -160,6 +161,11 @@ protected:
             if (GameObject* name = display->gameObject().FindChild(kModelName)) out.insert(name->GetComponent<Text>());
         }
         for (SkyReadout* readout : All<SkyReadout>()) out.insert(readout->clock);
+        for (AccessPanel* page : All<AccessPanel>()) {
+            out.insert(page->keyTexts.begin(), page->keyTexts.end());
+            out.insert(page->padTexts.begin(), page->padTexts.end());
+            out.insert(page->message);
+        }
         out.erase(nullptr);
         return out;
     }

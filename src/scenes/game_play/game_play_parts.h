@@ -5,6 +5,7 @@
 namespace bus {
 
 struct GamePlayBuild;
+struct UiRect;
 
 void BuildLevelController(GamePlayBuild& b);  // the BusSetting object and its sound sources
 void BuildDrivingScreen(GamePlayBuild& b);    // HUD along the edges, message panels, loading overlay
@@ -13,6 +14,7 @@ void BuildDrivingControls(GamePlayBuild& b);  // the game's own controls: gears,
 void BuildTripPanels(GamePlayBuild& b);       // tickets, results, next city, toll, messages of money
 void BuildServicePanels(GamePlayBuild& b);    // fuel, service, tyres, wash, rescue, reset
 void BuildSettingsPanel(GamePlayBuild& b);
+void BuildAccessPanel(GamePlayBuild& b, const UiRect& openButton);  // its way in sits on the settings panel
 void BuildGaragePanel(GamePlayBuild& b);      // the pause screen: figures, browse, buy, select
 void BuildLevel(GamePlayBuild& b, int levelIndex);
 void BuildBus(GamePlayBuild& b, int busIndex);  // the drivable bus and its garage display

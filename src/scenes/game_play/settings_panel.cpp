@@ -19,6 +19,9 @@ namespace {
 constexpr float kChoiceW = 130;
 constexpr float kChoiceH = 46;
 
+// A row's label ends where its choices begin, so a large text size never runs under them.
+float RowValueW(const Dialog& d) { return d.rect.w - 220 + 12 - 32; }
+
 UiRect Choice(const Dialog& d, float y, int column) {
     return UiKit::At(d.rect, 220 + (kChoiceW + 12) * static_cast<float>(column), y, kChoiceW, kChoiceH);
 }
@@ -53,27 +56,30 @@ void BuildSettingsPanel(GamePlayBuild& b) {
     Dialog d = ui.MakeDialog(b.dialogs, "ControlsPanel", LabelId{"common.settings"}, 680, 520);
     s.ControlsPanel = d.object;
 
-    LabelRow(ui, d, "Label Controls", LabelId{"settings.controls"}, 70, 0, kChoiceH);
+    LabelRow(ui, d, "Label Controls", LabelId{"settings.controls"}, 70, RowValueW(d), kChoiceH);
     s.buttons = SchemeChoice(b, d, "ButtonsChoice", LabelId{"settings.buttons"}, 0, "Button", "buttons");
     s.steering = SchemeChoice(b, d, "SteeringChoice", LabelId{"settings.steering"}, 1, "Steering", "steering");
     s.tilt = SchemeChoice(b, d, "TiltChoice", LabelId{"settings.tilt"}, 2, "Tilt", "tilt");
 
-    LabelRow(ui, d, "Label Sensitivity", LabelId{"settings.sensitivity"}, 134, 0, kChoiceH);
+    LabelRow(ui, d, "Label Sensitivity", LabelId{"settings.sensitivity"}, 134, RowValueW(d), kChoiceH);
     s.sensivitySlider = ui.MakeSlider(d.object, "sensivitySlider", UiKit::At(d.rect, 220, 138, 414, 36), 0, 1, 0.1f, true);
     BindSlider(&s.sensivitySlider->gameObject(), &s, "ChangeSensivity");
 
-    LabelRow(ui, d, "Label Sound", LabelId{"common.sound"}, 198, 0, kChoiceH);
+    LabelRow(ui, d, "Label Sound", LabelId{"common.sound"}, 198, RowValueW(d), kChoiceH);
     s.soundOnButton = ChoiceButton(b, d, "SoundOnButton", LabelId{"common.on"}, 198, 0, "SoundON");
     s.soundOffButton = ChoiceButton(b, d, "SoundOffButton", LabelId{"common.off"}, 198, 1, "SoundOff");
 
-    LabelRow(ui, d, "Label Quality", LabelId{"common.quality"}, 262, 0, kChoiceH);
+    LabelRow(ui, d, "Label Quality", LabelId{"common.quality"}, 262, RowValueW(d), kChoiceH);
     s.highQualityButton = ChoiceButton(b, d, "HighQualityButton", LabelId{"common.high"}, 262, 0, "HighQuality");
     s.lowQualityButton = ChoiceButton(b, d, "LowQualityButton", LabelId{"common.low"}, 262, 1, "LowQuality");
 
-    LabelRow(ui, d, "Label Gearbox", LabelId{"settings.gearbox"}, 326, 0, kChoiceH);
+    LabelRow(ui, d, "Label Gearbox", LabelId{"settings.gearbox"}, 326, RowValueW(d), kChoiceH);
     s.autoGearButtonSetting = ChoiceButton(b, d, "autoGearButton", LabelId{"settings.automatic"}, 326, 0, "AutoGear");
     s.autoGearButton = &s.autoGearButtonSetting->gameObject();  // shown only for buses with an automatic box
     s.manualGearButton = ChoiceButton(b, d, "manualGearButton", LabelId{"settings.manual"}, 326, 1, "ManualGear");
+
+    BuildAccessPanel(b, UiKit::At(d.rect, 220, 384, 2 * kChoiceW + 12, kChoiceH));
+    ui.order = ui::kDialogOrder;
 
     Button* ok = ui.TextButton(d.object, "OkButton", LabelId{"common.ok"}, BottomButton(d, 0, 1, 200), ui::kGoButton);
     BindButton(&ok->gameObject(), &s, "SettingOK");

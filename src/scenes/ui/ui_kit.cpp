@@ -1,12 +1,14 @@
 #include "scenes/ui/ui_kit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "content/content_error.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
+#include "state/access_settings.h"
 #include "state/label_texts.h"
 #include "state/language_helper.h"
 
@@ -14,7 +16,9 @@ namespace bus {
 
 namespace {
 
-constexpr float kSmallestSize = 11;  // canvas pixels: below this a label is no longer readable
+constexpr float kSmallestSize = 11;
+constexpr float kLineHeight = 1.45f;  // one line's height in font sizes, the tallest face's
+constexpr float kGrownSlack = 0.82f;  // share of the width a grown label may count on  // canvas pixels: below this a label is no longer readable
 
 const LabelTexts::Wording& WordingOf(LabelId id) {
     const LabelTexts::Wording* wording = LabelTexts::Shared().Find(id.value);
@@ -77,6 +81,28 @@ float OneLine(float ems, float width, float largest) {
     return std::max(size, kSmallestSize);
 }
 
+// No translation may have a word cut across two lines, nor, in a rectangle too low for a second
+// line, spill out of it. The few pixels spare (and `slack`) cover what the estimate misses.
+float FitSize(LabelId id, const UiRect& rect, float size, float slack) {
+    const float width = (rect.w - 4) * slack;
+    size = std::min(size, UiKit::UnbrokenWordSize(id, width, size));
+    // Two lines take about 2.7 times the size with the faces' ascent and descent.
+    if (rect.h < 2.8f * size) size = std::min(size, UiKit::OneLineSize(id, width, size));
+    return size;
+}
+
+// Every wording, broken into lines at `size`, stays within the rectangle's height (a single
+// line always does).
+bool BlockFits(LabelId id, const UiRect& rect, float size) {
+    const float width = (rect.w - 4) * kGrownSlack;
+    for (const std::string& wording : WordingOf(id)) {
+        const float lines = std::ceil(Measure(wording).whole * size / width) +
+                            static_cast<float>(std::count(wording.begin(), wording.end(), '\n'));
+        if (lines > 1 && lines * kLineHeight * size > rect.h) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 GameObject* UiKit::Group(GameObject* parent, std::string name) { return engine_.CreateObject(std::move(name), parent); }
@@ -91,6 +117,18 @@ Image* UiKit::Panel(GameObject* parent, std::string name, UiRect rect, Color col
 
 Text* UiKit::Label(GameObject* parent, std::string name, std::string text, UiRect rect, float size, TextAlign align,
                    Color color) {
+    return Made(parent, std::move(name), std::move(text), rect, GrownSize(size, rect), align, color);
+}
+
+float UiKit::GrownSize(float size, const UiRect& rect) {
+    // A label the game writes grows with the player's text size as far as one line fits its
+    // rectangle's height; a value wider than the rectangle is drawn smaller by the renderer.
+    const float scale = AccessSettings::Current().textScale();
+    return scale > 1 ? std::max(size, std::min(size * scale, rect.h / kLineHeight)) : size;
+}
+
+Text* UiKit::Made(GameObject* parent, std::string name, std::string text, UiRect rect, float size, TextAlign align,
+                  Color color) {
     auto* label = Group(parent, std::move(name))->AddComponent<Text>();
     label->rect = rect;
     label->text = std::move(text);
@@ -103,14 +141,20 @@ Text* UiKit::Label(GameObject* parent, std::string name, std::string text, UiRec
 
 Text* UiKit::Label(GameObject* parent, std::string name, LabelId id, UiRect rect, float size, TextAlign align,
                    Color color) {
-    // No translation may have a word cut across two lines, nor, in a rectangle too low for a
-    // second line, spill out of it. The few pixels spare cover what the estimate misses.
-    const float width = rect.w - 4;
-    size = std::min(size, UnbrokenWordSize(id, width, size));
-    // Two lines take about 2.7 times the size with the faces' ascent and descent.
-    if (rect.h < 2.8f * size) size = std::min(size, OneLineSize(id, width, size));
+    const float base = FitSize(id, rect, size, 1);
+    // The player's larger text sizes grow a label as far as its rectangle allows, judged with a
+    // wider safety margin than the base size (the estimate errs more the larger the text), and
+    // never below the base size.
+    const float scale = AccessSettings::Current().textScale();
+    if (scale > 1) {
+        float grown = FitSize(id, rect, std::min(size * scale, rect.h / kLineHeight), kGrownSlack);
+        while (grown > base && !BlockFits(id, rect, grown)) grown -= 0.5f;
+        size = std::max(base, grown);
+    } else {
+        size = base;
+    }
     // The English wording is the scene's own text: a stored language outside the eleven keeps it.
-    Text* label = Label(parent, std::move(name), WordingOf(id)[IndexOf(LanguageId::English)], rect, size, align, color);
+    Text* label = Made(parent, std::move(name), WordingOf(id)[IndexOf(LanguageId::English)], rect, size, align, color);
     label->gameObject().AddComponent<LanguageHelper>()->labelId = std::string(id.value);
     return label;
 }

@@ -12,7 +12,8 @@
 // and, in a rectangle too low for two lines, so that the longest translation fits on one. The
 // wording's width is estimated from its characters. The shared LabelTexts table must be the one
 // of the content in use before such a label is made; an id the table lacks throws ContentError
-// while the scene builds.
+// while the scene builds. The player's text size (AccessSettings) grows fixed labels as far as
+// their rectangles allow, judged with a wider margin, and never below the size they have at 100 %.
 #pragma once
 #include <string>
 #include <string_view>
@@ -112,6 +113,9 @@ public:
     Engine& engine() { return engine_; }
 
 private:
+    static float GrownSize(float size, const UiRect& rect);
+    Text* Made(GameObject* parent, std::string name, std::string text, UiRect rect, float size, TextAlign align,
+               Color color);
     Engine& engine_;
 };
 

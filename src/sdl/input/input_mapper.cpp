@@ -107,11 +107,43 @@ void InputMapper::RemoveDevice(SDL_JoystickID id, DriverInput& input) {
     input.controllerType = pads_.empty() ? ControllerType::Keyboard : pads_.back().type;
 }
 
+void InputMapper::Pedal(bool& held, bool& latched, bool toggle, bool down, bool repeat) {
+    if (!toggle) {
+        latched = false;
+        held = down;
+        return;
+    }
+    if (down && !repeat) latched = !latched;
+    held = latched;
+}
+
+bool InputMapper::Capture(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
+        Captured c;
+        c.key = true;
+        c.keycode = e.key.keysym.sym;
+        c.cancelled = c.keycode == SDLK_ESCAPE;
+        captured_ = c;
+    } else if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+        Captured c;
+        c.button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
+        captured_ = c;
+    } else {
+        // Releases of what was held before the capture still reach the controls, so nothing stays down.
+        return false;
+    }
+    capturing_ = false;
+    return true;
+}
+
 void InputMapper::Action(enum Action action, bool down, bool repeat, DriverInput& in) {
     const bool press = down && !repeat;
     switch (action) {
-        case Action::Throttle: keyThrottle_ = down; break;
-        case Action::Brake: keyBrake_ = down; break;
+        case Action::Throttle: Pedal(keyThrottle_, throttleLatched_, throttleToggle, down, repeat); break;
+        case Action::Brake:
+            Pedal(keyBrake_, brakeLatched_, brakeToggle, down, repeat);
+            if (press && throttleLatched_) keyThrottle_ = throttleLatched_ = false;
+            break;
         case Action::SteerLeft: keyLeft_ = down; break;
         case Action::SteerRight: keyRight_ = down; break;
         case Action::Handbrake:
@@ -145,11 +177,12 @@ void InputMapper::Action(enum Action action, bool down, bool repeat, DriverInput
 
 bool InputMapper::HandleEvent(const SDL_Event& e, DriverInput& in, std::vector<CanvasClick>& clicks,
                               const CanvasMapping& mapping) {
+    if (capturing_ && Capture(e)) return true;
     switch (e.type) {
         case SDL_QUIT: in.quit = true; return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            const KeyBinding* b = KeyBindings::ForKey(e.key.keysym.sym);
+            const KeyBinding* b = BindingTable::Shared().ForKey(e.key.keysym.sym);
             if (!b) return false;
             Action(b->action, e.type == SDL_KEYDOWN, e.key.repeat != 0, in);
             return true;
@@ -231,7 +264,7 @@ bool InputMapper::HandleEvent(const SDL_Event& e, DriverInput& in, std::vector<C
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
-            const KeyBinding* b = KeyBindings::ForButton(button);
+            const KeyBinding* b = BindingTable::Shared().ForButton(button);
             if (!b) return false;
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             if (b->action == Action::Handbrake) {
@@ -252,7 +285,8 @@ void InputMapper::Update(DriverInput& in, float dt) {
     // Turning back through the centre is as quick as letting go, so a flick from left to right
     // does not crawl.
     const bool returning = steerGoal == 0 || steerGoal * keySteer_ < 0;
-    keySteer_ = Towards(keySteer_, steerGoal, (returning ? steerReturn : steerRate) * dt);
+    if (steerGoal != 0 || steerReturns)
+        keySteer_ = Towards(keySteer_, steerGoal, (returning ? steerReturn : steerRate) * dt);
     keyThrottleAmount_ = Towards(keyThrottleAmount_, keyThrottle_ ? 1.0f : 0.0f, (keyThrottle_ ? pedalRate : pedalRelease) * dt);
     keyBrakeAmount_ = Towards(keyBrakeAmount_, keyBrake_ ? 1.0f : 0.0f, (keyBrake_ ? pedalRate : pedalRelease) * dt);
     const InputScheme scheme = VehicleInputSettings::Instance().inputScheme;

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_gamecontroller.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "sdl/canvas_mapping.h"
@@ -50,6 +51,25 @@ public:
     // steering key turns the wheel and lets it return.
     void SetSensitivity(float sensitivity);
 
+    // Accessibility: a tap latches a pedal key down until the next tap (a tap on the other pedal
+    // also lets a latched throttle go), and with steerReturn off the keyboard wheel stays where
+    // the keys left it instead of coming back to the centre.
+    bool throttleToggle = false;
+    bool brakeToggle = false;
+    bool steerReturns = true;
+
+    // The next key or button pressed is taken for a remap instead of driving; Escape cancels.
+    struct Captured {
+        bool key = false;  // else a gamepad button
+        bool cancelled = false;
+        SDL_Keycode keycode = SDLK_UNKNOWN;
+        SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
+    };
+    void StartCapture() { capturing_ = true; captured_.reset(); }
+    void StopCapture() { capturing_ = false; }
+    bool capturing() const { return capturing_; }
+    std::optional<Captured> TakeCaptured() { auto c = captured_; captured_.reset(); return c; }
+
     float steerRate = 2.2f;     // 1/s towards full lock while a steering key is held
     float steerReturn = 3.5f;   // 1/s back to the centre once it is let go
     float pedalRate = 2.5f;     // 1/s a pedal key presses in
@@ -74,6 +94,12 @@ private:
     float Axis(Sint16 raw) const;
 
     std::vector<Pad> pads_;
+    bool Capture(const SDL_Event& e);
+    void Pedal(bool& held, bool& latched, bool toggle, bool down, bool repeat);
+
+    bool capturing_ = false;
+    std::optional<Captured> captured_;
+    bool throttleLatched_ = false, brakeLatched_ = false;
     bool keyThrottle_ = false, keyBrake_ = false, keyLeft_ = false, keyRight_ = false;
     bool keyHandbrake_ = false, padHandbrake_ = false;
     float keySteer_ = 0, keyThrottleAmount_ = 0, keyBrakeAmount_ = 0;

@@ -87,7 +87,7 @@ private:
 void HelpOverlay::Draw(Painter& p, TextRenderer& text, float scale, std::string_view language) const {
     if (!visible) return;
     const Wordings words(language);
-    const auto bindings = KeyBindings::All();
+    const auto bindings = BindingTable::Shared().rows();
     const float rowH = 26;
     const float w = 760, h = 120 + rowH * static_cast<float>(bindings.size());
     const float x = (kCanvasWidth - w) / 2, y = (kCanvasHeight - h) / 2;
@@ -122,8 +122,9 @@ void HelpOverlay::Draw(Painter& p, TextRenderer& text, float scale, std::string_
         if (odd) p.Rect(x + 32, ry, w - 64, rowH, {255, 255, 255, 10});
         odd = !odd;
         Label::Draw(p, text, words.Of(HelpLabelOf(b.action), b.what), {c0, ry, 280, rowH}, cell, scale);
-        Label::Draw(p, text, b.keys, {c1, ry, 170, rowH}, cell, scale);
-        Label::Draw(p, text, words.Pad(b.gamepad), {c2, ry, 220, rowH}, cell, scale);
+        const BindingText keys = BindingTable::KeysText(b), pad = BindingTable::PadText(b);
+        Label::Draw(p, text, keys.data(), {c1, ry, 170, rowH}, cell, scale);
+        Label::Draw(p, text, words.Pad(pad.data()), {c2, ry, 220, rowH}, cell, scale);
         ry += rowH;
     }
     p.Flush();

@@ -1,4 +1,4 @@
-// The help screen (F1): every key and gamepad binding in a table over the dimmed game, in the
+// The help screen (F1): every key and gamepad binding in force (remapped ones too) in a table over the dimmed game, in the
 // stored language (texts.json "help.*"); a binding without a label of its own shows its English.
 #pragma once
 #include <string_view>

@@ -16,7 +16,14 @@ Point2 Label::Draw(Painter& painter, TextRenderer& text, std::string_view utf8, 
     const SDL_Color opaque{style.colour.r, style.colour.g, style.colour.b, 255};
     const RenderedText r = text.Render(painter.renderer(), utf8, px, opaque, wrapPx, style.align);
     if (!r.texture) return {};
-    const float w = r.w / scale, h = r.h / scale;
+    float w = r.w / scale, h = r.h / scale;
+    // Text wider than its rectangle (a long value, a large text size) is drawn smaller to fit
+    // rather than spill over its neighbours.
+    if (rect.w > 0 && w > rect.w + 1) {
+        const float fit = rect.w / w;
+        w *= fit;
+        h *= fit;
+    }
     float x = rect.x;
     if (style.align == TextAlign::Centre) x = rect.x + (rect.w - w) / 2;
     if (style.align == TextAlign::Right) x = rect.x + rect.w - w;

@@ -8,6 +8,7 @@
 #include "platform/world/minimap.h"
 #include "sdl/render/city_mesh_builder.h"
 #include "sdl/render/polyline.h"
+#include "sdl/render/safe_palette.h"
 #include "sdl/render/ui_style.h"
 #include "sdl/sdl_color.h"
 
@@ -100,7 +101,7 @@ void MinimapRenderer::Draw(const Engine& engine, const FrameView& frame, Painter
         m.x = std::clamp(m.x, r.x + 8, r.x + r.w - 8);
         m.y = std::clamp(m.y, r.y + 8, r.y + r.h - 8);
         p.Circle(m, 7, {0, 0, 0, 140});
-        p.Circle(m, 5.5f, {60, 200, 110, 255});
+        p.Circle(m, 5.5f, Shown({60, 200, 110, 255}));
         p.Circle(m, 2.2f, {255, 255, 255, 255});
     }
     if (target) {

@@ -14,5 +14,9 @@ namespace bus::sdl {
 // widthPx: on-screen width. Segments the camera cannot see are skipped.
 void DrawWorldPolyline(Painter& p, const WorldCamera& camera, std::span<const Vec3> points, float widthPx,
                        SDL_Color colour);
+// The same as dashes of dashPx with gaps of gapPx on the screen, the pattern running on across
+// the points.
+void DrawWorldDashes(Painter& p, const WorldCamera& camera, std::span<const Vec3> points, float widthPx, float dashPx,
+                     float gapPx, SDL_Color colour);
 
 }  // namespace bus::sdl

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sdl/render/label.h"
+#include "sdl/render/safe_palette.h"
 #include "sdl/sdl_color.h"
 
 namespace bus::sdl {
@@ -33,7 +34,7 @@ void PropPainter::FillRing(PropContext& c, Point2 centre, float r, float fill, S
     r = std::max(r, 10.0f);
     c.p.Circle(centre, r * 1.08f, {16, 22, 31, 170});
     c.p.Ring(centre, r * 0.7f, r, 0, 360, {255, 255, 255, 50});
-    if (fill > 0) c.p.Ring(centre, r * 0.7f, r, 0, 360.0f * std::min(fill, 1.0f), colour);
+    if (fill > 0) FillRingShape(c.p, centre, r * 0.7f, r, fill, colour);
 }
 
 void PropPainter::StopBay(PropContext& c, const Placed& at, float w, float l, SDL_Color colour, float fill) {
@@ -114,8 +115,8 @@ void PropPainter::SpeedCamera(PropContext& c, const Placed& at, float w, float l
 }
 
 void PropPainter::RedLight(PropContext& c, const Placed& at, float w, float l) {
-    at.Box(c.p, -w / 2, -l / 2, w / 2, l / 2, {230, 40, 40, 40});
-    at.Box(c.p, -w / 2, l / 2 - 0.5f, w / 2, l / 2, {235, 50, 40, 230});
+    at.Box(c.p, -w / 2, -l / 2, w / 2, l / 2, Shown({230, 40, 40, 40}));
+    at.Box(c.p, -w / 2, l / 2 - 0.5f, w / 2, l / 2, Shown({235, 50, 40, 230}));
 }
 
 void PropPainter::Signal(PropContext& c, const Placed& at, SignalLamp lit) {
@@ -125,12 +126,20 @@ void PropPainter::Signal(PropContext& c, const Placed& at, SignalLamp lit) {
     c.p.RoundedRect(o.x - w / 2 + 2, o.y - h / 2 + 2, w, h, w * 0.3f, {0, 0, 0, 90});
     c.p.RoundedRect(o.x - w / 2, o.y - h / 2, w, h, w * 0.3f, kDark);
     const SignalLamp order[3] = {SignalLamp::Red, SignalLamp::Yellow, SignalLamp::Green};
-    const SDL_Color on[3] = {{255, 50, 40, 255}, {255, 190, 30, 255}, {60, 230, 90, 255}};
+    const SDL_Color on[3] = {Shown({255, 50, 40, 255}), {255, 190, 30, 255}, Shown({60, 230, 90, 255})};
+    const bool safe = SafePaletteOn();
     for (int i = 0; i < 3; ++i) {
         const Point2 lamp{o.x, o.y - h / 2 + h * (i + 0.5f) / 3};
         const bool isLit = lit == order[i];
-        c.p.Circle(lamp, w * 0.34f, isLit ? on[i] : Darken(on[i], 0.72f));
+        // The safe palette shows which lamp is lit by more than its colour: the dark ones darker,
+        // the lit one ringed in white and shaped for its meaning (stop square, wait bar, go round).
+        const SDL_Color ink = isLit ? on[i] : Darken(on[i], safe ? 0.88f : 0.72f);
+        const float s = w * 0.34f;
+        if (safe && order[i] == SignalLamp::Red) c.p.Rect(lamp.x - s * 0.85f, lamp.y - s * 0.85f, s * 1.7f, s * 1.7f, ink);
+        else if (safe && order[i] == SignalLamp::Yellow) c.p.Rect(lamp.x - s, lamp.y - s * 0.4f, s * 2, s * 0.8f, ink);
+        else c.p.Circle(lamp, s, ink);
         if (isLit) c.p.Glow(lamp, w * 1.3f, WithAlpha(on[i], 0.45f), WithAlpha(on[i], 0.0f));
+        if (isLit && safe) c.p.Ring(lamp, s * 1.15f, s * 1.4f, 0, 360, kWhite);
     }
 }
 

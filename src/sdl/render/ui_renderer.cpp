@@ -13,6 +13,7 @@
 #include "platform/ui/ui_hit_test.h"
 #include "sdl/render/icon_painter.h"
 #include "sdl/render/label.h"
+#include "sdl/render/safe_palette.h"
 #include "sdl/render/ui_style.h"
 #include "sdl/sdl_color.h"
 
@@ -93,6 +94,7 @@ void UiRenderer::DrawImage(const Image& image, Painter& p, const Button* face) {
     const UiRect& r = image.rect;
     SDL_Color colour = ToSdl(image.color);
     if (image.sprite) colour = Multiply(colour, ToSdl(image.sprite->color));
+    colour = Shown(colour);
     if (face) {
         if (!face->CanReact()) colour = WithAlpha(Mix(colour, {120, 124, 130, colour.a}, 0.6f), style::kDisabledAlpha);
         else if (face->pressed()) colour = Darken(colour, 0.28f);
@@ -147,7 +149,7 @@ void UiRenderer::DrawImage(const Image& image, Painter& p, const Button* face) {
             const float outer = std::min(r.w, r.h) / 2;
             const float inner = outer * 0.68f;
             p.Ring(c, inner, outer, 0, 360, WithAlpha(colour, 0.22f));
-            if (fill > 0) p.Ring(c, inner, outer, 0, sweep, colour);
+            FillRingShape(p, c, inner, outer, fill, colour);
             break;
         }
     }

@@ -151,6 +151,19 @@ TEST_F(RenderUi, PanelTextAndHalfFilledRingShowInThePixels) {
     EXPECT_TRUE(Near(canvas.At(700, 200), {0, 0, 0, 255})) << "the hole in the middle";
 }
 
+TEST_F(RenderUi, TextWiderThanItsRectangleIsDrawnSmallerNotOverItsNeighbours) {
+    Text* value = Add<Text>("Value", {500, 300, 120, 40});
+    value->text = "1234567890 km";
+    value->fontSize = 40;
+    value->wrap = false;
+    value->color = {1, 1, 1, 1};
+    Draw();
+    // The label's shadow may stand a pixel off; nothing of it beyond that either side.
+    EXPECT_EQ(canvas.Find({255, 255, 255, 255}, {420, 290, 78, 60}).count, 0) << "nothing left of the rectangle";
+    EXPECT_EQ(canvas.Find({255, 255, 255, 255}, {623, 290, 120, 60}).count, 0) << "nothing right of it";
+    EXPECT_GT(canvas.Find({255, 255, 255, 255}, {500, 300, 120, 40}).count, 40) << "but the text is there";
+}
+
 TEST_F(RenderUi, FillAmountCutsEachFillMethod) {
     struct Case {
         FillMethod method;

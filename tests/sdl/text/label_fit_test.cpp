@@ -1,6 +1,6 @@
-// Every fixed label of the game's screens, in each of the eleven languages, drawn by the real
-// text layer at its real size: it stays inside its rectangle, and a line break never pushes it
-// out at the top or bottom.
+// Every fixed label of the game's screens, in each of the eleven languages and at each of the
+// player's text sizes, drawn by the real text layer at its real size: it stays inside its
+// rectangle, and a line break never pushes it out at the top or bottom.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "sdl/text/font_set.h"
 #include "sdl/text/text_rasterizer.h"
+#include "state/access_settings.h"
 #include "state/label_texts.h"
 #include "state/language_helper.h"
 #include "state/scene_names.h"
@@ -21,14 +22,16 @@
 namespace bus::test {
 namespace {
 
-class LabelFit : public GameSceneTest {
+class LabelFit : public GameSceneTest, public ::testing::WithParamInterface<int> {
 protected:
     sdl::FontSet fonts;
 
     void SetUp() override {
+        AccessSettings::Current().textScalePercent = GetParam();
         const std::string error = fonts.Open();
         ASSERT_TRUE(error.empty()) << error;
     }
+    void TearDown() override { AccessSettings::Current() = AccessSettings{}; }
 
     // Every problem of the scene's fixed labels, one line each.
     std::vector<std::string> Misfits(const char* scene) {
@@ -64,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(LabelFit, EveryFixedLabelFitsItsRectangleInEveryLanguage) {
+TEST_P(LabelFit, EveryFixedLabelFitsItsRectangleInEveryLanguage) {
     for (const char* scene : {kMainMenuScene, kGamePlayScene}) {
         const std::vector<std::string> misfits = Misfits(scene);
         for (const std::string& m : misfits) ADD_FAILURE() << m;
@@ -72,7 +75,10 @@ TEST_F(LabelFit, EveryFixedLabelFitsItsRectangleInEveryLanguage) {
 }
 
 // The wiper button's caption is written while the game runs, at each speed and in each language.
-TEST_F(LabelFit, WiperCaptionFitsItsButtonInEveryLanguage) {
+TEST_P(LabelFit, WiperCaptionFitsItsButtonInEveryLanguage) {
+    // A written label grows with the text size and is drawn smaller again where it would not fit;
+    // at its own size it must fit as it is.
+    if (GetParam() != 100) GTEST_SKIP() << "larger text sizes are fitted to the box when drawn";
     ASSERT_TRUE(engine.scenes().LoadNow(engine.scenes().IndexOf(kGamePlayScene))) << engine.scenes().lastError();
     const BusSetting* setting = engine.FindFirstActive<BusSetting>();
     ASSERT_TRUE(setting && setting->WiperText);
@@ -90,6 +96,9 @@ TEST_F(LabelFit, WiperCaptionFitsItsButtonInEveryLanguage) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, LabelFit, ::testing::ValuesIn(AccessSettings::kScales),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 }  // namespace
 }  // namespace bus::test

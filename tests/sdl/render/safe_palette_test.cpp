@@ -1,0 +1,108 @@
+// The colour-blind-safe palette: reds and greens leave the red-green axis, and the signal and the
+// rings carry their meaning in shape and pattern too, read back from the pixels.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+
+#include "sdl/render/painter.h"
+#include "sdl/render/prop_painter.h"
+#include "sdl/render/safe_palette.h"
+#include "sdl/software_canvas.h"
+#include "state/access_settings.h"
+
+namespace bus::sdl {
+namespace {
+
+class SafePalette : public ::testing::Test {
+protected:
+    void SetUp() override {
+        painter.SetRenderer(canvas.renderer());
+        SDL_SetRenderDrawColor(canvas.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(canvas.renderer());
+    }
+    void TearDown() override { AccessSettings::Current() = AccessSettings{}; }
+    void Safe(bool on) { AccessSettings::Current().safePalette = on; }
+    SDL_Color At(float x, float y) {
+        painter.Flush();
+        SDL_RenderFlush(canvas.renderer());
+        Uint32 px = 0;
+        const SDL_Rect r{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), 1, 1};
+        SDL_RenderReadPixels(canvas.renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+        return {static_cast<Uint8>(px >> 16), static_cast<Uint8>(px >> 8), static_cast<Uint8>(px), 255};
+    }
+    static bool Black(SDL_Color c) { return c.r < 10 && c.g < 10 && c.b < 10; }
+    static bool White(SDL_Color c) { return c.r > 230 && c.g > 230 && c.b > 230; }
+
+    SoftwareCanvas canvas;
+    Painter painter;
+};
+
+TEST_F(SafePalette, RedsAndGreensLeaveTheRedGreenAxisAndTheRestStays) {
+    struct Case {
+        SDL_Color in;
+        bool kept;
+    };
+    const Case cases[] = {
+        {{255, 50, 40, 255}, false}, {{60, 230, 90, 255}, false}, {{46, 158, 77, 128}, false},
+        {{128, 128, 128, 255}, true}, {{255, 190, 30, 255}, true}, {{40, 114, 219, 255}, true},
+        {{245, 245, 245, 255}, true},
+    };
+    for (const Case& c : cases) {
+        const SDL_Color out = SafeColour(c.in);
+        const bool same = out.r == c.in.r && out.g == c.in.g && out.b == c.in.b;
+        EXPECT_EQ(same, c.kept) << int(c.in.r) << "," << int(c.in.g) << "," << int(c.in.b);
+        EXPECT_EQ(out.a, c.in.a) << "alpha kept";
+    }
+    const SDL_Color red = SafeColour({255, 50, 40, 255}), green = SafeColour({60, 230, 90, 255});
+    EXPECT_GT(red.r, red.b + 150) << "vermilion";
+    EXPECT_GT(green.b, green.r + 150) << "blue";
+    const SDL_Color dim = SafeColour({30, 90, 40, 255});
+    EXPECT_LE(std::max({dim.r, dim.g, dim.b}), 91) << "a dark green stays dark";
+
+    Safe(false);
+    EXPECT_EQ(Shown({255, 50, 40, 255}).g, 50) << "off: colours as they are";
+}
+
+TEST_F(SafePalette, ARingFillsInSegmentsWithATickAtItsEnd) {
+    const Point2 c{640, 360};
+    const float inner = 70, outer = 100, mid = 85;
+    auto on = [&](float deg) { return c + ScreenDirection(deg) * mid; };
+    Safe(false);
+    FillRingShape(painter, c, inner, outer, 1, {0, 255, 0, 255});
+    EXPECT_FALSE(Black(At(on(27).x, on(27).y))) << "standard: one unbroken band";
+
+    SetUp();
+    Safe(true);
+    FillRingShape(painter, c, inner, outer, 1, {0, 255, 0, 255});
+    EXPECT_TRUE(Black(At(on(27).x, on(27).y))) << "a gap between segments";
+    const SDL_Color segment = At(on(12).x, on(12).y);
+    EXPECT_GT(segment.b, 100) << "the green shown as blue";
+
+    SetUp();
+    FillRingShape(painter, c, inner, outer, 0.4f, {0, 255, 0, 255});
+    EXPECT_TRUE(White(At(on(144).x, on(144).y))) << "the tick where the fill ends";
+    EXPECT_TRUE(Black(At(on(200).x, on(200).y))) << "nothing past it";
+}
+
+TEST_F(SafePalette, TheSignalShowsItsLitLampByShapeAndRing) {
+    Placed at{{640, 360}, {40, 0}, {0, -40}, 40, 0};
+    PropContext ctx{painter};
+    const float topLamp = 360 - 52 + 104 * 0.5f / 3, bottomLamp = 360 - 52 + 104 * 2.5f / 3;
+    const float s = 40 * 0.34f;
+    Safe(true);
+    PropPainter::Signal(ctx, at, SignalLamp::Red);
+    const SDL_Color corner = At(640 + 0.75f * s, topLamp + 0.75f * s);  // inside the square, outside a round lamp
+    EXPECT_GT(corner.r, 150) << "red is a square";
+    EXPECT_TRUE(White(At(640 + 1.27f * s, topLamp))) << "the lit lamp is ringed";
+    EXPECT_FALSE(White(At(640 + 1.27f * s, bottomLamp))) << "the dark one is not";
+
+    SetUp();
+    Safe(false);
+    PropPainter::Signal(ctx, at, SignalLamp::Red);
+    EXPECT_LT(At(640 + 0.75f * s, topLamp + 0.75f * s).r, 100) << "standard: a round lamp";
+}
+
+}  // namespace
+}  // namespace bus::sdl
