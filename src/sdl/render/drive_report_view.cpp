@@ -3,11 +3,16 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
 #include "content/level_data.h"
 #include "level/report/drive_log.h"
+#include "level/report/drive_report_page.h"
+#include "platform/core/engine.h"
+#include "platform/store/key_value_store.h"
+#include "state/stored_keys.h"
 #include "sdl/render/label.h"
 #include "sdl/render/ui_style.h"
 #include "sdl/sdl_color.h"
@@ -90,6 +95,18 @@ struct Page {
             for (int i = 1; i < 4; ++i) p.Rect(r.x, r.y + r.h * i / 4.0f, r.w, 1, kGrid);
     }
 };
+
+// The city's own label ("San Francisco": "city.sanFrancisco"), else the level's name as it is.
+std::string_view CityName(std::string_view name, std::string_view language) {
+    char id[64] = "city.";
+    std::size_t n = 5;
+    for (char c : name)
+        if (c != ' ' && n + 1 < sizeof id) id[n++] = c;
+    if (n == 5) return name;
+    id[5] = static_cast<char>(std::tolower(static_cast<unsigned char>(id[5])));
+    const std::string_view word = Word(std::string_view(id, n), language);
+    return word.data() == id ? name : word;  // Word answers an unknown id with the id itself
+}
 
 float Longest(const DriveLog& log) {
     const float d = log.sampleCount() ? log.sample(log.sampleCount() - 1).distance : 0.0f;
@@ -228,7 +245,7 @@ void Totals(Page& pg, const DriveLog& log, const UiRect& r) {
     const Row rows[] = {
         {"report.distance", "%.0f m", t.metres},         {"report.time", "%.0f s", t.seconds},
         {"report.topSpeed", "%.0f km/h", t.topSpeed},    {"report.overLimit", "%.0f s", t.secondsOverLimit},
-        {"report.kind.fare", "%+.0f", double(t.fares)},  {"report.kind.fine", "%.0f", -double(t.fines)},
+        {"report.kind.fare", "%.0f", double(t.fares)},  {"report.kind.fine", "%.0f", -double(t.fines)},
         {"report.kind.toll", "%.0f", -double(t.tolls)},  {"report.kind.fuel", "%.0f", -double(t.fuel)},
         {"report.kind.maintenance", "%.0f", -double(t.maintenance)}, {"report.kind.rescue", "%.0f", -double(t.rescue)},
         {"report.happinessLost", "%.0f", double(t.happinessLost)},   {"report.stops", "%.0f", double(t.stops)},
@@ -265,7 +282,7 @@ void DrawDriveReport(Painter& p, TextRenderer& text, float outputScale, const Dr
     Page pg{p, text, outputScale, language};
     p.Rect(area.x, area.y, area.w, area.h, kPage);
     pg.Say(Word("report.title", language), {area.x + 24, area.y + 14, area.w / 2 - 24, 40}, 28, style::kAccent);
-    pg.Say(log.city, {area.x + area.w / 2, area.y + 14, area.w / 2 - 24, 40}, 24, style::kText, TextAlign::Right);
+    pg.Say(CityName(log.city, language), {area.x + area.w / 2, area.y + 14, area.w / 2 - 24, 40}, 24, style::kText, TextAlign::Right);
     const ReportLayout l = ReportLayout::Of(area);
     if (log.sampleCount() == 0) {
         pg.Say(Word("report.noData", language), {area.x, area.y + area.h / 2 - 20, area.w, 40}, 22, style::kText,
@@ -277,6 +294,15 @@ void DrawDriveReport(Painter& p, TextRenderer& text, float outputScale, const Dr
     RouteMap(pg, log, level, l.map);
     Totals(pg, log, l.totals);
     p.Flush();
+}
+
+void DrawOpenReportPage(const Engine& engine, Painter& p, TextRenderer& text, float outputScale) {
+    const DriveReportPage* page = engine.FindFirstActive<DriveReportPage>();
+    if (!page) return;
+    static const DriveLog kEmpty(0, 0);
+    const DriveLog& log = page->shown() ? *page->shown() : kEmpty;
+    const std::string_view language = engine.store ? engine.store->ReadStringRef(keys::kLanguage) : std::string_view();
+    DrawDriveReport(p, text, outputScale, log, page->level(), language, page->area);
 }
 
 bool WriteDriveReportPng(const DriveLog& log, const LevelData* level, std::string_view language,

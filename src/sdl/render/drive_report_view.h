@@ -12,6 +12,7 @@
 
 namespace bus {
 class DriveLog;
+class Engine;
 struct LevelData;
 }  // namespace bus
 
@@ -30,6 +31,9 @@ inline constexpr SDL_Color kFineMark{235, 64, 52, 255};
 // level may be null (no map under the route). language: the stored "Language" value.
 void DrawDriveReport(Painter& p, TextRenderer& text, float outputScale, const DriveLog& log, const LevelData* level,
                      std::string_view language, const UiRect& area);
+
+// The window's hook: draws the open driver report page, if any, in the stored language.
+void DrawOpenReportPage(const Engine& engine, Painter& p, TextRenderer& text, float outputScale);
 
 // The page at 1280 x 720 through SDL's software renderer, no window needed. False with `error`.
 bool WriteDriveReportPng(const DriveLog& log, const LevelData* level, std::string_view language,
