@@ -22,6 +22,7 @@
 #include "level/objective_line.h"
 #include "level/parking.h"
 #include "level/pick_up_point.h"
+#include "level/report/drive_report_page.h"
 #include "level/route_classes.h"
 #include "level/sitting_handler.h"
 #include "level/walk_report.h"
@@ -94,6 +95,7 @@ void RegisterComponentClasses() {
     Describe<LevelGeometry>("LevelGeometry");
     Describe<ButtonBinding>("ButtonBinding");
     Describe<CloseOnClick>("CloseOnClick");
+    Describe<DriveReportPage>("DriveReportPage");
     Describe<ShowOnClick>("ShowOnClick");
     Describe<DashboardDisplay>("DashboardDisplay");
     Describe<TouchPedals>("TouchPedals");

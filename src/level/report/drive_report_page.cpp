@@ -12,6 +12,10 @@
 
 namespace bus {
 
+void DriveReportPage::Describe(ClassBuilder<DriveReportPage>& b) {
+    b.Op("Open", &DriveReportPage::Open).Op("Close", &DriveReportPage::Close);
+}
+
 void DriveReportPage::Open() {
     shown_ = nullptr;
     notice_.clear();

@@ -9,6 +9,7 @@
 
 #include "level/report/drive_log.h"
 #include "platform/core/component.h"
+#include "platform/core/registry.h"
 #include "platform/ui/ui_rect.h"
 
 namespace bus {
@@ -21,6 +22,8 @@ public:
     DriveRecorder* recorder = nullptr;
     std::vector<const LevelData*> levels;  // by level index, for the map under the route
     UiRect area{0, 0, kCanvasWidth, kCanvasHeight - 76};  // the close button sits below it
+
+    static void Describe(ClassBuilder<DriveReportPage>& b);
 
     void Open();   // the results' "Report" button
     void Close();

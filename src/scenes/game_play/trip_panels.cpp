@@ -72,7 +72,7 @@ DriveReportPage* DriveReportPanel(GamePlayBuild& b) {
     const UiRect& a = page->area;
     Button* close = ui.TextButton(o, "CloseButton", LabelId{"common.close"},
                                   {a.x + a.w - 200, a.y + a.h + 12, 176, 52}, ui::kQuietButton);
-    close->AddListener([page] { page->Close(); });
+    BindButton(&close->gameObject(), page, "Close");
     ui.order = was;
     o->SetActive(false);
     return page;
@@ -129,7 +129,7 @@ void LevelCompletePanel(GamePlayBuild& b) {
     DriveReportPage* page = DriveReportPanel(b);
     Button* report = ui.TextButton(s.buttonsComplete, "ReportButton", LabelId{"report.button"},
                                    BottomButton(d, 0, 4, 130), ui::kQuietButton);
-    report->AddListener([page] { page->Open(); });
+    BindButton(&report->gameObject(), page, "Open");
     s.buttonsComplete->SetActive(false);
 }
 
