@@ -29,6 +29,7 @@ bool KindFromName(std::string_view name, DriveEventKind& out);
 struct DriveEvent {
     static constexpr std::size_t kNoteSize = 64;
     float time = 0, x = 0, z = 0, distance = 0;
+    float speed = 0, limit = 0;  // km/h at that moment: what a speed camera saw
     DriveEventKind kind = DriveEventKind::StopReached;
     int amount = 0;        // money change (fare > 0, charges < 0), or happiness lost
     std::array<char, kNoteSize> note{};  // the message the player saw, cut to fit; UTF-8
@@ -54,6 +55,7 @@ public:
     // False when the buffer is full: the drive goes on, the report ends at the last sample kept.
     bool Add(const DriveSample& s);
     bool Add(const DriveEvent& e);
+    void SetNote(std::size_t event, std::string_view note) { events_[event].SetNote(note); }
 
     std::size_t sampleCount() const { return samples_n_; }
     std::size_t eventCount() const { return events_n_; }

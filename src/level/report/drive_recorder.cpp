@@ -107,6 +107,11 @@ void DriveRecorder::Watch(double t) {
     if (Open(s.rescuePanel) || Open(s.ResetPanel)) seen_[kRescue] = t;
     if (Open(s.tollPlazaPanel)) seen_[kToll] = t;
 
+    // A fine's message may come up just after its money went: the note waits a second for it.
+    if (lastFine_ < log_.eventCount() && t - log_.event(lastFine_).time <= kPaymentWindow &&
+        log_.event(lastFine_).Note().empty())
+        log_.SetNote(lastFine_, FineMessage());
+
     for (std::size_t i = 0; i < stops_.size(); ++i)
         if (stops_[i]->isPark != parked_[i]) {
             parked_[i] = stops_[i]->isPark;
@@ -145,20 +150,29 @@ void DriveRecorder::MoneyChanged(double t, int change) {
         if (t - seen_[k] <= kPaymentWindow && seen_[k] > 0 && (best == kNone || seen_[k] > seen_[best])) best = k;
     static constexpr DriveEventKind kinds[] = {DriveEventKind::Fine, DriveEventKind::Fuel, DriveEventKind::Maintenance,
                                                DriveEventKind::Rescue, DriveEventKind::Toll};
-    const bool fineShown = Open(setting->msgPanelFine) && setting->msgTextFine;
-    Event(t, kinds[best], change, best == kNone && fineShown ? std::string_view(setting->msgTextFine->text) : "");
+    if (Event(t, kinds[best], change, best == kNone ? FineMessage() : "") && best == kNone)
+        lastFine_ = log_.eventCount() - 1;
 }
 
-void DriveRecorder::Event(double t, DriveEventKind kind, int amount, std::string_view note) {
+// The fine's own words, from the fine line or the speed-limit prompt, whichever is up.
+std::string_view DriveRecorder::FineMessage() const {
+    if (Open(setting->msgPanelFine) && setting->msgTextFine) return setting->msgTextFine->text;
+    if (Open(setting->msgPannelSpeedLimit) && setting->msgTextSpeedLimit) return setting->msgTextSpeedLimit->text;
+    return {};
+}
+
+bool DriveRecorder::Event(double t, DriveEventKind kind, int amount, std::string_view note) {
     DriveEvent e;
     e.time = static_cast<float>(t);
     e.x = lastX_;
     e.z = lastZ_;
     e.distance = distance_;
+    if (const VehicleController* v = setting->controllerV3) e.speed = v->speedKmh;
+    e.limit = setting->isSpeedLimit ? static_cast<float>(BusSetting::speedLimit) : 0.0f;
     e.kind = kind;
     e.amount = amount;
     e.SetNote(note);
-    log_.Add(e);
+    return log_.Add(e);
 }
 
 void DriveRecorder::Finish() {

@@ -35,8 +35,9 @@ private:
     void Sample(double t);
     void Watch(double t);
     void MoneyChanged(double t, int change);
-    void Event(double t, DriveEventKind kind, int amount, std::string_view note);
+    bool Event(double t, DriveEventKind kind, int amount, std::string_view note);
     void Finish();
+    std::string_view FineMessage() const;
 
     DriveLog log_;
     std::vector<PickUpPoint*> stops_;
@@ -45,6 +46,7 @@ private:
     double seen_[kPaymentCount] = {};  // when each payment panel was last open
     float lastX_ = 0, lastZ_ = 0, distance_ = 0;
     float lastMeter_ = 0;
+    std::size_t lastFine_ = static_cast<std::size_t>(-1);  // the last fine's event, for its late message
     int money_ = 0, happy_ = 100;
     bool door_ = false, dropParked_ = false, started_ = false, finished_ = false;
 };

@@ -13,7 +13,7 @@ namespace bus {
 namespace {
 constexpr const char* kMagic = "bus-sim drive report 1";
 constexpr const char* kSampleHeader = "time,x,z,distance,speed,limit,throttle,brake,gear,happiness,cabin,outside";
-constexpr const char* kEventHeader = "time,x,z,distance,kind,amount,note";
+constexpr const char* kEventHeader = "time,x,z,distance,speed,limit,kind,amount,note";
 
 // A note in CSV: quoted, inner quotes doubled; line breaks become blanks so a row stays one line.
 std::string Quoted(std::string_view s) {
@@ -82,8 +82,9 @@ void WriteEventsCsv(const DriveLog& log, std::ostream& out) {
     char row[160];
     for (std::size_t i = 0; i < log.eventCount(); ++i) {
         const DriveEvent& e = log.event(i);
-        std::snprintf(row, sizeof row, "%.2f,%.2f,%.2f,%.2f,%s,%d,", e.time, e.x, e.z, e.distance,
-                      std::string(NameOf(e.kind)).c_str(), e.amount);
+        const std::string_view kind = NameOf(e.kind);
+        std::snprintf(row, sizeof row, "%.2f,%.2f,%.2f,%.2f,%.2f,%.0f,%.*s,%d,", e.time, e.x, e.z, e.distance, e.speed,
+                      e.limit, static_cast<int>(kind.size()), kind.data(), e.amount);
         out << row << Quoted(e.Note()) << '\n';
     }
 }
@@ -141,10 +142,11 @@ bool ReadReport(std::istream& in, DriveLog& log, std::string& error) {
         if (!std::getline(in, line)) return fail("the events end early");
         const std::vector<std::string> f = Fields(line);
         DriveEvent e;
-        if (f.size() != 7 || !ToFloat(f[0], e.time) || !ToFloat(f[1], e.x) || !ToFloat(f[2], e.z) ||
-            !ToFloat(f[3], e.distance) || !KindFromName(f[4], e.kind) || !ToInt(f[5], e.amount))
+        if (f.size() != 9 || !ToFloat(f[0], e.time) || !ToFloat(f[1], e.x) || !ToFloat(f[2], e.z) ||
+            !ToFloat(f[3], e.distance) || !ToFloat(f[4], e.speed) || !ToFloat(f[5], e.limit) ||
+            !KindFromName(f[6], e.kind) || !ToInt(f[7], e.amount))
             return fail("a damaged event");
-        e.SetNote(f[6]);
+        e.SetNote(f[8]);
         if (!log.Add(e)) return fail("more events than a report holds");
     }
     return true;

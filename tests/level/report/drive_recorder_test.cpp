@@ -110,10 +110,12 @@ TEST_F(DriveRecorderTest, EventsInOrderPutDownToTheirCause) {
     setting.fuelFillPanel->SetActive(false);
     Pay(-250);
     Drive(2);  // long past the fuel panel: a loss now is a fine
+    Pay(-100);
+    Drive(0.3);  // the fine's message comes up after its money went
     setting.msgTextFine->text = "RED LIGHT FINE 100 USD DEDUCTED";
     setting.msgPanelFine->SetActive(true);
-    Pay(-100);
     Drive(0.5);
+    setting.msgPanelFine->SetActive(false);
     setting.breakeImage->SetFillAmount(1);  // the brake meter fills, then the loss empties it
     Drive(0.2);
     setting.breakeImage->SetFillAmount(0);
@@ -161,6 +163,7 @@ TEST_F(DriveRecorderTest, EventsInOrderPutDownToTheirCause) {
         EXPECT_EQ(log.event(i).kind, want[i].kind);
         EXPECT_EQ(log.event(i).amount, want[i].amount);
         EXPECT_EQ(log.event(i).Note(), want[i].note);
+        EXPECT_EQ(log.event(i).limit, 40);
         if (i > 0) {
             EXPECT_GT(log.event(i).distance, log.event(i - 1).distance);
         }

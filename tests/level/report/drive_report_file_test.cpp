@@ -23,7 +23,8 @@ DriveLog SmallDrive() {
         log.Add(DriveSample{.time = i * 0.1f, .x = 1.5f * i, .z = -2.0f * i, .distance = 2.5f * i, .speed = 3.0f * i,
                             .limit = 40, .throttle = 0.5f, .brake = 0, .gear = i / 10, .happiness = 100 - i / 5,
                             .cabin = 21.5f, .outside = -3});
-    DriveEvent fine{.time = 0.7f, .x = 10.5f, .z = -14, .distance = 17.5f, .kind = DriveEventKind::Fine, .amount = -100};
+    DriveEvent fine{.time = 0.7f, .x = 10.5f, .z = -14, .distance = 17.5f, .speed = 58.5f, .limit = 40,
+                    .kind = DriveEventKind::Fine, .amount = -100};
     fine.SetNote("RED LIGHT, \"FINE\" 100");  // a comma and quotes inside the note
     log.Add(fine);
     DriveEvent loss{.time = 1.2f, .distance = 30, .kind = DriveEventKind::HardBrake, .amount = 2};
@@ -50,7 +51,8 @@ TEST(DriveReportFile, TheCsvTablesHaveAHeaderAndOneWholeRowPerEntry) {
     EXPECT_EQ(s[11], "1.00,15.00,-20.00,25.00,30.00,40,0.500,0.000,1,98,21.50,-3.00");
     const auto e = Lines(events.str());
     ASSERT_EQ(e.size(), 3u);
-    EXPECT_EQ(e[1], "0.70,10.50,-14.00,17.50,fine,-100,\"RED LIGHT, \"\"FINE\"\" 100\"");
+    EXPECT_EQ(e[0], "time,x,z,distance,speed,limit,kind,amount,note");
+    EXPECT_EQ(e[1], "0.70,10.50,-14.00,17.50,58.50,40,fine,-100,\"RED LIGHT, \"\"FINE\"\" 100\"");
     EXPECT_EQ(e[2].substr(e[2].find("hard_brake")), "hard_brake,2,\"धीरे चलाइए\"");
 }
 
@@ -69,6 +71,7 @@ TEST(DriveReportFile, AReportReadsBackAsItWasWritten) {
     ASSERT_EQ(back.eventCount(), 2u);
     EXPECT_EQ(back.event(0).kind, DriveEventKind::Fine);
     EXPECT_EQ(back.event(0).Note(), "RED LIGHT, \"FINE\" 100");
+    EXPECT_FLOAT_EQ(back.event(0).speed, 58.5f);
     EXPECT_EQ(back.event(1).Note(), "धीरे चलाइए");
 }
 
