@@ -140,12 +140,14 @@ void SpeedPlot(Page& pg, const DriveLog& log, const UiRect& r) {
     }
     for (std::size_t i = 0; i < log.eventCount(); ++i) {
         const DriveEvent& e = log.event(i);
-        if (e.kind != DriveEventKind::Fine) continue;
+        // Tolls are charges of the road too: marked the same way, in their own colour.
+        if (e.kind != DriveEventKind::Fine && e.kind != DriveEventKind::Toll) continue;
+        const SDL_Color c = ColourOf(e.kind);
         const float x = ReportLayout::XOf(r, e.distance, longest);
-        pg.p.Rect(x - 1, r.y, 3, r.h, kFineMark);
-        pg.p.Triangle({x - 7, r.y}, {x + 7, r.y}, {x, r.y + 11}, kFineMark);
+        pg.p.Rect(x - 1, r.y, 3, r.h, c);
+        pg.p.Triangle({x - 7, r.y}, {x + 7, r.y}, {x, r.y + 11}, c);
         std::snprintf(buf, sizeof buf, "%d", e.amount);
-        pg.Say(buf, {x + 5, r.y + 12, 80, 18}, 13, kFineMark);
+        pg.Say(buf, {x + 5, r.y + 12, 80, 18}, 13, c);
     }
     // Legend.
     const float ly = r.y + r.h + 4;
