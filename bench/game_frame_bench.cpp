@@ -16,21 +16,34 @@ namespace {
 
 using namespace bus;
 
-void BM_GamePlayFrameDriving(benchmark::State& state) {
+SessionOptions InMemory() {
     SessionOptions options;
     options.memoryStore = true;
-    GameSession session(options);
+    return options;
+}
+
+// A fresh save's first level with the built-in driver at the wheel.
+void StartLevelZeroWithDriver(GameSession& session) {
     FirstRunSetup(session.store(), session.engine().system());
     session.store().WriteInt(keys::kLevel, 0);
     session.Start(session.engine().scenes().IndexOf(kGamePlayScene));
-    Autopilot* pilot = AddAutopilot(session.engine());
-    pilot->report = nullptr;
-    Engine& engine = session.engine();
-    for (int i = 0; i < 600; ++i) engine.Frame(1.0 / 60.0);  // on the road to the pick-up stop
+    AddAutopilot(session.engine())->report = nullptr;
+}
+
+// Times the benchmark's frames and counts their heap allocations.
+void MeasureFrames(benchmark::State& state, Engine& engine) {
     long before = bench_alloc::count.load();
     for (auto _ : state) engine.Frame(1.0 / 60.0);
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench_alloc::count.load() - before) / static_cast<double>(state.iterations());
+}
+
+void BM_GamePlayFrameDriving(benchmark::State& state) {
+    GameSession session(InMemory());
+    StartLevelZeroWithDriver(session);
+    Engine& engine = session.engine();
+    for (int i = 0; i < 600; ++i) engine.Frame(1.0 / 60.0);  // on the road to the pick-up stop
+    MeasureFrames(state, engine);
     state.counters["objects"] = static_cast<double>(engine.objects().size());
 }
 BENCHMARK(BM_GamePlayFrameDriving)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -39,14 +52,8 @@ BENCHMARK(BM_GamePlayFrameDriving)->Iterations(600)->Repetitions(5)->ReportAggre
 // headlights on, drops building on the windscreen, the cabin temperature model and the outside
 // reading ticking every second.
 void BM_GamePlayFrameNightStorm(benchmark::State& state) {
-    SessionOptions options;
-    options.memoryStore = true;
-    GameSession session(options);
-    FirstRunSetup(session.store(), session.engine().system());
-    session.store().WriteInt(keys::kLevel, 0);
-    session.Start(session.engine().scenes().IndexOf(kGamePlayScene));
-    Autopilot* pilot = AddAutopilot(session.engine());
-    pilot->report = nullptr;
+    GameSession session(InMemory());
+    StartLevelZeroWithDriver(session);
     Engine& engine = session.engine();
     engine.Frame(1.0 / 60.0);
     SkySystem* sky = engine.FindFirstActive<SkySystem>();
@@ -59,10 +66,7 @@ void BM_GamePlayFrameNightStorm(benchmark::State& state) {
     sky->ChangeWeather(kStormWeather);
     bs->StartSequence(&BusSetting::InterTempratureControl);
     for (int i = 0; i < 600; ++i) engine.Frame(1.0 / 60.0);
-    long before = bench_alloc::count.load();
-    for (auto _ : state) engine.Frame(1.0 / 60.0);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench_alloc::count.load() - before) / static_cast<double>(state.iterations());
+    MeasureFrames(state, engine);
     state.counters["rain"] = sky->RainAmount();
     state.counters["night"] = sky->NightAmount();
 }

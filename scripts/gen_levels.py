@@ -5,8 +5,8 @@ Each city is described in gen_levels_cities.py by its route (corner waypoints wi
 radii), its street grid and extra streets, water and parks, and where the building zones
 are. From that this script derives everything the level needs so that the geometry agrees
 with itself: roads (the route's own streets, turn connectors, stubs), route points on the
-centreline every <= 45 m, stops and stations on the kerb side of straight stretches clear of
-junctions, signals at the junctions the route crosses, signs, triggers, rescue barriers at
+kerb-side lane every <= 50 m, stops and stations in bays beside the kerb of straight stretches clear
+of junctions, signals at the junctions the route crosses, signs, triggers, rescue barriers at
 dead ends and over water, and buildings kept off every road. It checks the result the way the
 game's loader does and refuses to write a level that would not load.
 
@@ -27,6 +27,7 @@ from gen_levels_geometry import (add, bbox, bbox_overlap, box_corners, dir_of, h
                                  poly_poly_dist, right_of, rotate, seg_intersection, sub, unit)
 from gen_levels_path import Path  # noqa: E402
 from gen_levels_sky import WEATHER_PRESETS, sky_for, storm_zones  # noqa: E402
+import gen_levels_traffic  # noqa: E402
 
 # One distance unit is added per (km/h / 52) every 2 s, so a unit is 104 km/h * 1 s of driving.
 METRES_PER_UNIT = 104.0 / 3.6
@@ -34,7 +35,15 @@ ROUTE_POINT_STEP = 50.0  # route points come every 30 to 60 m (closer only aroun
 SIDEWALK = 3.5          # clear strip between a road edge and a building or park
 STOP_SIZE = (3.5, 20.0)  # across, along: room for the 18 m articulated bus
 STATION_SIZE = (4.0, 20.0)
-KERB_INSET = 2.0         # stop centre this far in from the road edge
+BAY_WIDTH = 4.0          # a lay-by beside the kerb holds each stop and station
+BAY_LENGTH = 24.0
+
+
+def lane_offset(width, lanes):
+    """Metres right of the centreline to the middle of the kerb-side lane (0 on a one-lane road)."""
+    if lanes < 2:
+        return 0.0
+    return width / 2 - width / lanes / 2
 
 
 def r2(v):
@@ -58,6 +67,7 @@ class LevelBuilder:
         self.rescue = []
         self.parks = []          # dicts kind, box(dict), poly
         self.leg_width = {}
+        self.bays = {}           # route arc length -> centre of the bay built there
 
     # ----- roads -----------------------------------------------------------------------
     def width_of_leg(self, leg):
@@ -186,7 +196,8 @@ class LevelBuilder:
                 return False
         return True
 
-    def road_width_at(self, s):
+    def road_at(self, s):
+        """(width, lanes) of the widest road under the route at s."""
         x, z, _ = self.path.pose(s)
         best = None
         for r in self.roads:
@@ -195,7 +206,19 @@ class LevelBuilder:
                 best = (r["width"], r["lanes"])
         if best is None:
             raise RuntimeError("%s: route at s=%.1f is not on a road" % (self.city["name"], s))
-        return best[0]
+        return best
+
+    def lane_offset_at(self, s):
+        """Lane offset at s. In a bend, where a wide street may turn into a narrow one, the narrow
+        street's lane holds, so the point never leaves the road."""
+        if self.path.piece_at(s).kind != "arc":
+            return lane_offset(*self.road_at(s))
+        x, z, _ = self.path.pose(s)
+        return min(lane_offset(r["width"], r["lanes"]) for r in self.roads
+                   if point_line_dist((x, z), r["points"]) < 0.5)
+
+    def road_width_at(self, s):
+        return self.road_at(s)[0]
 
     def crossings(self):
         """Arc lengths where another road crosses a straight stretch of the route."""
@@ -213,12 +236,12 @@ class LevelBuilder:
                         out.append((p.s0 + t * (p.s1 - p.s0), r["width"], r["name"]))
         return sorted(out)
 
-    def find_free(self, s, half, reserve=True, backwards=False):
+    def find_free(self, s, half, reserve=True, backwards=False, bay=False):
         step = -2.0 if backwards else 2.0
         cand = s
         for _ in range(2000):
             if half <= cand <= self.L - half and self.path.straight_interval(cand, half) and all(
-                    cand + half < a or cand - half > b for a, b in self.reserved):
+                    cand + half < a or cand - half > b for a, b in self.reserved) and (not bay or self.bay_fits(cand)):
                 if reserve:
                     self.reserved.append((cand - half - 6.0, cand + half + 6.0))
                 return cand
@@ -226,14 +249,46 @@ class LevelBuilder:
             if cand > self.L or cand < 0:
                 break
         if not backwards:
-            return self.find_free(s, half, reserve, True)
+            return self.find_free(s, half, reserve, True, bay)
         raise RuntimeError("%s: no free straight near s=%.0f" % (self.city["name"], s))
 
-    def kerb_box(self, s, size):
+    def add_bay(self, s):
+        """A lay-by beside the right kerb at s: a short one-lane road the stop or station stands in,
+        so a bus waiting there leaves the driving lane free."""
         x, z, h = self.path.pose(s)
         w = self.road_width_at(s)
-        c = add((x, z), right_of(h), w / 2 - KERB_INSET)
+        fwd, rv = dir_of(h), right_of(h)
+        mid = add((x, z), rv, w / 2 + BAY_WIDTH / 2)
+        pts = [add(mid, fwd, -BAY_LENGTH / 2), add(mid, fwd, BAY_LENGTH / 2)]
+        if not self.bay_fits(s):
+            raise RuntimeError("%s: no room for a bay at s=%.0f" % (self.city["name"], s))
+        self.add_road("%s bay" % self.leg_name_at(s), pts, BAY_WIDTH, 1)
+        self.roads[-1]["bay"] = True
+        self.bays[s] = mid
+
+    def bay_geometry(self, s):
+        x, z, h = self.path.pose(s)
+        mid = add((x, z), right_of(h), self.road_width_at(s) / 2 + BAY_WIDTH / 2)
+        return mid, box_corners(mid[0], mid[1], h, BAY_WIDTH, BAY_LENGTH + BAY_WIDTH)  # the road's round ends too
+
+    def bay_fits(self, s):
+        """Clear of parks and water, and of every street but the one it opens onto."""
+        mid, poly = self.bay_geometry(s)
+        x, z, _ = self.path.pose(s)
+        if any(poly_poly_dist(poly, o) < 1.0 for o in self.obstacles):
+            return False
+        return all(point_line_dist((x, z), r["points"]) < 0.5 or poly_line_dist(poly, r["points"]) > r["width"] / 2 + 1.0
+                   for r in self.roads)
+
+    def kerb_box(self, s, size):
+        _, _, h = self.path.pose(s)
+        c = self.bays[s]
         return box(c[0], c[1], h, size[0], size[1])
+
+    def leg_name_at(self, s):
+        x, z, _ = self.path.pose(s)
+        best = min((r for r in self.roads if r["route"]), key=lambda r: point_line_dist((x, z), r["points"]))
+        return best["name"]
 
     def across_box(self, s, depth):
         x, z, h = self.path.pose(s)
@@ -251,6 +306,8 @@ class LevelBuilder:
 
     def dead_end_barriers(self):
         for r in self.roads:
+            if r.get("bay"):
+                continue  # a bay opens onto its street along its whole length
             pts = r["points"]
             for end, prev in ((pts[0], pts[1]), (pts[-1], pts[-2])):
                 others = [o for o in self.roads if o is not r]
@@ -335,19 +392,24 @@ class LevelBuilder:
         for s, w, _ in self.crossings():
             self.reserved.append((s - w / 2 - 8.0, s + w / 2 + 8.0))
 
-        wash_s = self.find_free(70.0, 12.0)
-        service_s = self.find_free(wash_s + 50.0, 12.0)
-        tyre_s = self.find_free(service_s + 50.0, 12.0)
-        pick_s = self.find_free(max(280.0, tyre_s + 70.0), 12.0)
-        drop_s = self.find_free(L - 270.0, 12.0)
-        park_s = self.find_free(L - 24.0, 12.0, backwards=True)
-        fuel_ss = [self.find_free(L * f, 12.0) for f in ((0.45, 0.78) if L > 2300 else (0.45,))]
+        wash_s = self.find_free(70.0, 12.0, bay=True)
+        service_s = self.find_free(wash_s + 50.0, 12.0, bay=True)
+        tyre_s = self.find_free(service_s + 50.0, 12.0, bay=True)
+        pick_s = self.find_free(max(280.0, tyre_s + 70.0), 12.0, bay=True)
+        drop_s = self.find_free(L - 270.0, 12.0, bay=True)
+        park_s = self.find_free(L - 24.0, 12.0, backwards=True, bay=True)
+        fuel_ss = [self.find_free(L * f, 12.0, bay=True) for f in ((0.45, 0.78) if L > 2300 else (0.45,))]
         toll_s = self.find_free(L * cy.get("toll_at", 0.62), 8.0)
         second_s = self.find_free(L * 0.5, 3.0)
         patch_s = self.find_free(L * cy.get("patch_at", 0.3), 3.0)
 
-        arc_mids = [(p.s0 + p.s1) / 2 for p in self.path.pieces if p.kind == "arc"]
-        ss = self.route_points(arc_mids)
+        # Every bend gets points at its ends and middle, so the drawn line rounds the corner
+        # along the lane instead of cutting across the block.
+        for bay_s in [wash_s, service_s, tyre_s, pick_s, drop_s, park_s] + fuel_ss:
+            self.add_bay(bay_s)
+
+        arc_marks = [m for p in self.path.pieces if p.kind == "arc" for m in (p.s0, (p.s0 + p.s1) / 2, p.s1)]
+        ss = self.route_points(arc_marks)
         poses = [self.path.pose(s) for s in ss]
 
         def nearest_index(s):
@@ -358,7 +420,12 @@ class LevelBuilder:
         saves = set(inner[int(len(inner) * k / 5)] for k in range(5)) if len(inner) >= 5 else set(inner)
         route = []
         for i, (s, (x, z, h)) in enumerate(zip(ss, poses)):
-            rp = box(x, z, h, self.road_width_at(s), 4.0)
+            # The point sits on the kerb-side driving lane; its trigger still spans the whole
+            # carriageway, so a bus in the other lane passes it too.
+            w = self.road_width_at(s)
+            off = self.lane_offset_at(s)
+            c = add((x, z), right_of(h), off)
+            rp = box(c[0], c[1], h, w + 2 * off, 4.0)
             rp["save"] = i in saves
             route.append(rp)
 
@@ -385,9 +452,11 @@ class LevelBuilder:
             raise RuntimeError("%s: only %d signalled junctions" % (cy["name"], len(signals)))
 
         zones = []
+        zones_s = []
         for f, length_m, kmh in cy["limits"]:
             s0 = L * f
             s1 = min(s0 + length_m, L - 30.0)
+            zones_s.append((s0, s1))
             zones.append({"limitKmh": kmh, "startSign": self.across_box(s0, 3.0),
                           "endSign": self.across_box(s1, 3.0),
                           "camera": self.across_box((s0 + s1) / 2, 4.0)})
@@ -445,6 +514,7 @@ class LevelBuilder:
             "rescueColliders": self.rescue,
             "sky": sky_for(cy),
         }
+        gen_levels_traffic.extend(self, level, zones_s)
         self.check(level, buildings)
         return level
 
@@ -464,6 +534,8 @@ class LevelBuilder:
         samples = self.path.samples(5.0)
         thirds = [[], [], []]
         for i, r in enumerate(self.roads):
+            if r.get("bay"):
+                continue  # no through traffic in a lay-by
             pts = r["points"]
             mid = pts[len(pts) // 2] if len(pts) > 2 else ((pts[0][0] + pts[1][0]) / 2, (pts[0][1] + pts[1][1]) / 2)
             s = min(samples, key=lambda q: (q[1] - mid[0]) ** 2 + (q[2] - mid[1]) ** 2)[0]
@@ -534,12 +606,26 @@ class LevelBuilder:
                 fail("route gap at %d" % i)
         triggers = [level["pickUpStop"], level["dropStop"], level["finalParking"], level["serviceStation"],
                     level["tyreStation"], level["washStation"], level["secondCityTrigger"]]
+        triggers += level["speedCameras"]
         triggers += level["fuelStations"] + [z[k] for z in level["speedLimitZones"] for k in ("startSign", "endSign", "camera")]
         triggers += [s["redLightVolume"] for s in level["trafficSignals"]] + [t["trigger"] for t in level["tollPlazas"]]
         triggers += [a["trigger"] for a in level["trafficActivators"]] + [p["trigger"] for p in level["roadPatches"]]
         for t in triggers:
             if not self.on_road((t["x"], t["z"])):
                 fail("trigger at (%.1f, %.1f) off road" % (t["x"], t["z"]))
+        for key in ("pickUpStop", "dropStop", "finalParking"):
+            st = level[key]
+            poly = box_corners(st["x"], st["z"], st["heading"], *st["size"])
+            fwd = dir_of(st["heading"])
+            for r in level["roads"]:
+                for a, b in zip(r["points"], r["points"][1:]):
+                    d = sub(b, a)
+                    sine = abs(fwd[0] * d[1] - fwd[1] * d[0]) / max(length(d), 1e-6)
+                    if sine > math.sin(math.radians(20.0)) and poly_line_dist(poly, [a, b]) < r["width"] / 2:
+                        fail("%s stands on a crossing or junction with %s" % (key, r["name"]))
+        for pk in self.parks:
+            if not self.clear_of_roads(pk["poly"], 0.0):
+                fail("%s over road" % pk["kind"])
         for b in buildings:
             if not self.clear_of_roads(b["poly"], 0.0):
                 fail("building over road")

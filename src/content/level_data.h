@@ -93,7 +93,7 @@ struct TrafficGroup {
     int cars = 0;
 };
 
-struct TrafficActivator {
+struct TrafficActivation {
     TriggerBox trigger;
     int firstGroup = 0;  // index into trafficGroups, shown 2 s after the scene starts
     int group = 0;       // index into trafficGroups, shown when the bus first enters
@@ -134,10 +134,11 @@ struct LevelData {
     TriggerBox tyreStation;
     TriggerBox washStation;
     std::vector<SpeedLimitZone> speedLimitZones;
+    std::vector<TriggerBox> speedCameras;  // cameras outside every zone: they hold the bus to its top speed
     std::vector<TrafficSignal> trafficSignals;
     std::vector<TollPlaza> tollPlazas;
     std::vector<TrafficGroup> trafficGroups;
-    std::vector<TrafficActivator> trafficActivators;
+    std::vector<TrafficActivation> trafficActivators;
     std::vector<WeatherZone> weatherZones;
     std::vector<GroundBox> rescueColliders;  // solid, off the road
     LevelSky sky;

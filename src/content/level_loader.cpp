@@ -122,6 +122,7 @@ LevelData ParseLevel(const JsonField& root, const std::string& fileName) {
         return SpeedLimitZone{f["limitKmh"].IntIn(5, 200), ParseBox(f["startSign"]), ParseBox(f["endSign"]),
                               ParseBox(f["camera"])};
     });
+    lv.speedCameras = root["speedCameras"].Each(ParseBox);
     lv.trafficSignals = root["trafficSignals"].Each(ParseSignal);
     lv.tollPlazas = root["tollPlazas"].Each([](const JsonField& f) {
         return TollPlaza{f["name"].String(), ParseBox(f["trigger"]), f["toll"].IntIn(1, 100000), ParsePlacement(f["barrier"])};
@@ -135,7 +136,7 @@ LevelData ParseLevel(const JsonField& root, const std::string& fileName) {
     });
     lv.trafficActivators = root["trafficActivators"].Each([&](const JsonField& f) {
         const std::size_t n = lv.trafficGroups.size();
-        return TrafficActivator{ParseBox(f["trigger"]), static_cast<int>(IndexInto(f["firstGroup"], n, "trafficGroups")),
+        return TrafficActivation{ParseBox(f["trigger"]), static_cast<int>(IndexInto(f["firstGroup"], n, "trafficGroups")),
                                 static_cast<int>(IndexInto(f["group"], n, "trafficGroups"))};
     });
     lv.weatherZones = root["weatherZones"].Each([](const JsonField& f) {

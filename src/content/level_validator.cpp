@@ -4,7 +4,8 @@
 //  - the pick-up stop comes before the drop stop, which comes no later than the final
 //    parking, and every save point lies strictly between pick-up and drop: a save before the
 //    pick-up would resume a level whose passengers never boarded, and one after the drop
-//    would re-arm a drop-off that has already happened.
+//    would re-arm a drop-off that has already happened;
+//  - no stop stands on a crossing or a junction.
 // Where a trigger "is" along the route is the index of its nearest route point.
 #include "content/level_validator.h"
 
@@ -16,6 +17,8 @@
 #include "content/content_error.h"
 #include "content/road_grid.h"
 #include "content/station_check.h"
+#include "content/road_rules_validator.h"
+#include "content/stop_check.h"
 
 namespace bus {
 namespace {
@@ -102,6 +105,7 @@ void CheckTriggersOnRoads(const LevelData& lv, const LayoutCheck& c) {
         on(base + ".endSign", lv.speedLimitZones[i].endSign);
         on(base + ".camera", lv.speedLimitZones[i].camera);
     }
+    for (std::size_t i = 0; i < lv.speedCameras.size(); ++i) on(Indexed("speedCameras", i), lv.speedCameras[i]);
     for (std::size_t i = 0; i < lv.trafficSignals.size(); ++i)
         on(Indexed("trafficSignals", i) + ".redLightVolume", lv.trafficSignals[i].redLightVolume);
     for (std::size_t i = 0; i < lv.tollPlazas.size(); ++i) on(Indexed("tollPlazas", i) + ".trigger", lv.tollPlazas[i].trigger);
@@ -160,6 +164,8 @@ void ValidateLevelLayout(const LevelData& level, const std::string& label) {
     CheckSceneryOffRoads(level, check);
     CheckRouteOrder(level, check);
     ValidateStations(level, label);
+    ValidateRoadRules(level, label);
+    ValidateStopPlaces(level, label);
 }
 
 }  // namespace bus

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls/light_active_deactive.h"
+#include "controls/wiper_caption.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "platform/anim/animator.h"
@@ -93,7 +94,7 @@ void BusSetting::WiperOnOff() {
     GameObject* wiper = engine().FindWithTag("Wiper");
     wiperAnimator = wiper ? wiper->GetComponent<Animator>() : nullptr;
     if (wiperspeed == 2) {
-        if (WiperText) WiperText->text = "Wiper Off";
+        if (WiperText) WiperText->text = WiperCaption(engine(), 0);
         isWiper = false;
         wiperspeed = 0;
         SetPicture(wiperImage, wiperSpriteOff);
@@ -105,10 +106,7 @@ void BusSetting::WiperOnOff() {
     isWiper = true;
     ++wiperspeed;
     if (wiperAnimator) wiperAnimator->speed = static_cast<float>(wiperspeed);
-    if (WiperText) {
-        WiperText->text = "Wiper ";
-        WiperText->text += std::to_string(wiperspeed);
-    }
+    if (WiperText) WiperText->text = WiperCaption(engine(), wiperspeed);
     SetPicture(wiperImage, wiperSpriteOn);
     if (busSettingHelper) busSettingHelper->WiperIconActive();
 }

@@ -112,6 +112,8 @@ void DashboardDisplay::CheckController() {
         case ControllerType::Mobile: mobileControllers->interactable = true; break;
         case ControllerType::Custom: break;
     }
+    // Off the touch controller the list is no choice of the player's: it is not shown at all.
+    mobileControllers->gameObject().SetActive(mobileControllers->interactable);
     // It shows the scheme in use, whoever chose it (the settings panel raises the same notice).
     const int scheme = static_cast<int>(settings_->inputScheme);
     if (scheme < static_cast<int>(mobileControllers->options().size())) mobileControllers->SetValueWithoutNotify(scheme);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "controls/wiper_caption.h"
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "level/level_manager.h"
@@ -99,7 +100,7 @@ void BusSetting::OnSceneStart() {
         isCriuseControl = false;
     }
 
-    SetText(WiperText, "WiperOn");
+    SetText(WiperText, WiperCaption(engine(), 0));
     isWiper = false;
     happyLevel = 100;
 

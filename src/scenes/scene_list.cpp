@@ -42,6 +42,7 @@
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/minimap.h"
 #include "platform/world/path_follower.h"
+#include "rules/road_rule_classes.h"
 #include "rules/toot_plaza_trigger.h"
 #include "scenes/game_play/game_play_scene.h"
 #include "scenes/level_geometry.h"
@@ -77,6 +78,7 @@ void RegisterComponentClasses() {
     Describe<ObjectiveLine>("ObjectiveLine");
     Describe<MinimapOrientation>("MinimapOrientation");
     Describe<TootPlazaTrigger>("TootPlazaTrigger");
+    DescribeRoadRuleClasses();
     Describe<BusSelection>("BusSelection");
     Describe<WashPoint>("WashPoint");
     Describe<FuelFill>("FuelFill");

@@ -31,7 +31,8 @@ TEST(AutoplayTest, FreshSaveLevelZeroPlaysToTheResults) {
     ASSERT_TRUE(PlayOneLevel(session.engine(), *pilot, 900)) << (lines.empty() ? "" : lines.back());
 
     EXPECT_GT(pilot->earnings(), 0);
-    EXPECT_EQ(store.ReadInt(keys::kMoney), 1000 + pilot->earnings()) << "the earnings it printed";
+    constexpr int kToll = 50;  // the city's toll plaza, paid on the way
+    EXPECT_EQ(store.ReadInt(keys::kMoney), 1000 + pilot->earnings() - kToll) << "the earnings it printed, less the toll";
     const int units = store.ReadInt(keys::kDistance);
     EXPECT_GT(units, 40) << "a two-kilometre route";
     EXPECT_EQ(store.ReadInt(keys::kBusDistance), units);
@@ -68,13 +69,20 @@ TEST_P(AutoplayEveryCity, DrivesToTheResults) {
     ASSERT_TRUE(session.Start(session.engine().scenes().IndexOf(kGamePlayScene)));
     Autopilot* pilot = AddAutopilot(session.engine());
     std::string last;
-    pilot->report = [&](const std::string& line) { last = line; };
+    int charges = 0;  // money taken by fines and tolls, as the driver's books have it
+    pilot->report = [&](const std::string& line) {
+        last = line;
+        if (line.rfind("money: ", 0) == 0 && line.find("(fine or charge)") != std::string::npos)
+            charges += std::stoi(line.substr(7));
+    };
     EXPECT_TRUE(PlayOneLevel(session.engine(), *pilot, 900)) << "level " << GetParam() << ": " << last;
     EXPECT_EQ(session.store().ReadString(keys::kSave), "No");
     // The driver brakes gently and answers the cabin's first complaint with the A/C or heater,
     // and its summary line says how happy the passengers ended up.
     EXPECT_GE(BusSetting::happyLevel, 96) << "level " << GetParam();
     EXPECT_NE(last.find(", happiness " + std::to_string(BusSetting::happyLevel)), std::string::npos) << last;
+    // No red light or camera cost anything: only the toll plaza's 50 was taken.
+    EXPECT_EQ(charges, -50) << "level " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, AutoplayEveryCity, ::testing::Range(0, 11));

@@ -87,7 +87,7 @@ TEST_P(UpkeepPilotFillUp, BelowAQuarterTankItFillsUpAtTheFuelPointAhead) {
 
 INSTANTIATE_TEST_SUITE_P(Tanks, UpkeepPilotFillUp,
                          ::testing::Values(FillUpCase{"LowFromTheStart", 0, 0.2f},
-                                           FillUpCase{"LowJustBeforeThePoint", 28, 1.0f}),
+                                           FillUpCase{"LowJustBeforeThePoint", 12, 1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpkeepPilotRun, OnAnEmptyTankItPaysForEmergencyFuelAndStartsTheEngine) {

@@ -158,6 +158,26 @@ TEST(ContentRoute, EveryRouteRunsOnRoadsWithoutGapsAndMatchesItsDistance) {
     }
 }
 
+// The route line is drawn straight from point to point: through a bend too it keeps off every
+// building of every city part, so the line never leads through a block.
+TEST(ContentRoute, TheDrawnRouteLineNeverCrossesABuilding) {
+    for (const LevelData& lv : Shipped().levels) {
+        SCOPED_TRACE(lv.fileName);
+        for (const CityPart& part : lv.cityParts) {
+            for (const Building& b : part.buildings) {
+                const GroundBox box = PlaceBox(part.placement, b.footprint);
+                for (std::size_t i = 1; i < lv.routePoints.size(); ++i) {
+                    const TriggerBox& a = lv.routePoints[i - 1].trigger;
+                    const TriggerBox& c = lv.routePoints[i].trigger;
+                    if (DistanceBoxToPolyline(box, {{a.x, a.z}, {c.x, c.z}}) > 0) continue;
+                    ADD_FAILURE() << part.name << " building at " << box.x << ", " << box.z << " lies across the line from route point "
+                                  << i - 1;
+                }
+            }
+        }
+    }
+}
+
 TEST(ContentRoute, RoadsBendNoTighterThanABusCanTurn) {
     for (const LevelData& lv : Shipped().levels) {
         for (const RoadSegment& r : lv.roads) {
@@ -205,6 +225,10 @@ TEST(ContentRoute, EveryLevelPlacesEveryFeatureWithStopsAtTheKerb) {
         EXPECT_EQ(lv.tollPlazas[0].toll, 50);
         EXPECT_FALSE(lv.roadPatches.empty());
         EXPECT_FALSE(lv.trafficActivators.empty());
+        EXPECT_FALSE(lv.speedCameras.empty());
+        int cars = 0;
+        for (const TrafficGroup& g : lv.trafficGroups) cars += g.cars;
+        EXPECT_GE(cars, 40) << "a living street grid";
         EXPECT_FALSE(lv.weatherZones.empty());
         EXPECT_FALSE(lv.sky.randomWeather.empty());
         EXPECT_FALSE(lv.rescueColliders.empty());
@@ -287,6 +311,15 @@ void BuildingOntoRoad(nlohmann::json& j) {
     part["buildings"][0]["z"] = j["roads"][0]["points"][0][1].get<float>() - part["z"].get<float>();
 }
 
+// Lays a short cross street through the pick-up stop, as if the stop stood on a junction.
+void CrossStreetThroughPickUp(nlohmann::json& j) {
+    const nlohmann::json& stop = j["pickUpStop"];
+    const float x = stop["x"].get<float>(), z = stop["z"].get<float>();
+    const GroundPoint right = HeadingRight(stop["heading"].get<float>());
+    j["roads"].push_back({{"name", "Test Cross Street"}, {"width", 4.0}, {"lanes", 1},
+                          {"points", {{x - 3 * right.x, z - 3 * right.z}, {x + 3 * right.x, z + 3 * right.z}}}});
+}
+
 const CorruptCase kCorruptCases[] = {
     {"BadJson", "levels/03_denver.json", nullptr, "{\"index\": 3, \"name\": ", false,
      {"levels/03_denver.json: (document): invalid JSON"}},
@@ -294,6 +327,16 @@ const CorruptCase kCorruptCases[] = {
      {"levels/03_denver.json: pickUpStop.size: missing field"}},
     {"WrongType", "levels/03_denver.json", [](nlohmann::json& j) { j["pickUpStop"]["size"][1] = "long"; }, nullptr, false,
      {"levels/03_denver.json: pickUpStop.size[1]: expected a number, got string \"long\""}},
+    {"CameraOutsideLiesInAZone", "levels/03_denver.json",
+     [](nlohmann::json& j) { j["speedCameras"][0] = j["speedLimitZones"][0]["camera"]; }, nullptr, false,
+     {"levels/03_denver.json: speedCameras[0]: lies inside a speed limit zone"}},
+    {"NoCameraOutsideTheZones", "levels/03_denver.json", [](nlohmann::json& j) { j["speedCameras"] = nlohmann::json::array(); },
+     nullptr, false, {"levels/03_denver.json: speedCameras: a level needs a speed camera outside every zone"}},
+    {"ZoneCameraOutsideItsZone", "levels/03_denver.json",
+     [](nlohmann::json& j) { j["speedLimitZones"][0]["camera"] = j["speedCameras"][0]; }, nullptr, false,
+     {"levels/03_denver.json: speedLimitZones[0].camera: the zone's camera must lie between its signs"}},
+    {"NoSignals", "levels/03_denver.json", [](nlohmann::json& j) { j["trafficSignals"] = nlohmann::json::array(); },
+     nullptr, false, {"levels/03_denver.json: trafficSignals: a level needs at least one traffic signal"}},
     {"RoadIndexOutOfRange", "levels/03_denver.json", [](nlohmann::json& j) { j["trafficGroups"][0]["roads"][0] = 9999; },
      nullptr, false, {"levels/03_denver.json: trafficGroups[0].roads[0]: index 9999 is out of range: roads has"}},
     {"BuildingOverRoad", "levels/03_denver.json", BuildingOntoRoad, nullptr, false,
@@ -306,6 +349,8 @@ const CorruptCase kCorruptCases[] = {
     {"SavePointAfterDrop", "levels/07_san_antonio.json",
      [](nlohmann::json& j) { j["routePoints"].back()["save"] = true; }, nullptr, false,
      {"levels/07_san_antonio.json: routePoints[", "].save: a save point must come before the drop stop"}},
+    {"StopOnAJunction", "levels/03_denver.json", CrossStreetThroughPickUp, nullptr, false,
+     {"levels/03_denver.json: pickUpStop: stands on a crossing or junction with roads[", "\"Test Cross Street\""}},
     {"WashAfterPickUp", "levels/06_new_york.json", [](nlohmann::json& j) { j["washStation"] = j["dropStop"]; }, nullptr,
      false, {"levels/06_new_york.json: washStation: comes after the pick-up stop along the route"}},
     {"UnknownCityPart", "levels/01_las_vegas.json", [](nlohmann::json& j) { j["homeCity"] = "atlantis"; }, nullptr, false,

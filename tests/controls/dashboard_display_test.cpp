@@ -175,6 +175,7 @@ TEST_F(Dashboard, TouchSchemeListIsOnlyForTheMobileController) {
     for (const Case& c : cases) {
         VehicleSceneManager::Instance().SetControllerType(c.type);
         EXPECT_EQ(d->mobileControllers->interactable, c.interactable) << static_cast<int>(c.type);
+        EXPECT_EQ(d->mobileControllers->gameObject().activeSelf(), c.interactable) << static_cast<int>(c.type);
     }
     s->Tilt();  // the list shows the scheme in use, in the player's words
     EXPECT_EQ(d->mobileControllers->captionText(), "Tilt");

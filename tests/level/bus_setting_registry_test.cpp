@@ -128,7 +128,10 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
         "TireChangeYes", "TireChangeNo", "ChangeTireClick", "SkipForTireChange", "ChangeTire", "WashMsg", "WashYes",
         "WashNo", "PayForBusWash", "SkipForWash", "BusWashed", "ServiceWait", "ChangeTireWait", "WashedEnd",
         "RescuePanelActive", "RescueBusWithMoney", "RescueWatchAD", "GiveRescureReward", "RescueBus", "ResetActive",
-        "ResetBusWithMoney", "ResetWatchAd", "GiveResetReward", "ResetBus", "RememberRescuePose"};
+        "ResetBusWithMoney", "ResetWatchAd", "GiveResetReward", "ResetBus", "RememberRescuePose",
+        // speed limits, red lights, tolls and traffic
+        "StartSpeedLimit", "EndSpeedLimit", "CheckOverSpeed", "SetSpeedLimit", "SpeedLimitEnd", "EndSpeed",
+        "TrafficLightFine", "ActiveTollPlaza", "TollPay", "ActiveTrafficController", "FineTextShow"};
     const std::set<std::string> helperBuilt = {
         "InitializeBus", "BusIconActive", "BusIconDeactive", "DoorIconActive", "DoorIconDeactive", "WiperIconActive",
         "WiperIconDeactive", "EnginIconActive", "EnginIconDeactive", "HazardIconActive", "HazardIconDeactive",
@@ -145,6 +148,7 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
     const std::set<std::string> selectionBuilt = {
         "ActiveForChange", "ChangeTexture", "ChangeTire", "UnlcokTexture", "UnlcokTire", "SelectChangeTexture",
         "SelectChangeTire", "TextureLocker", "TireLocker", "changeSprite"};
+    const std::set<std::string> plazaBuilt = {"GiveWay"};
 
     const ClassInfo& si = Describe<BusSetting>("BusSetting");
     const ClassInfo& hi = Describe<BusSettingHelper>("BusSettingHelper");
@@ -153,11 +157,11 @@ TEST_F(BusSettingRegistry, OperationsOfLaterFeaturesOnlyLogTheirName) {
     CallAll(si, s, built);
     CallAll(hi, h, helperBuilt);
     CallAll(ri, r, selectionBuilt);
-    CallAll(ti, t, none);
+    CallAll(ti, t, plazaBuilt);
     ExpectEachLoggedItsName(engine, si, built);
     ExpectEachLoggedItsName(engine, hi, helperBuilt);
     ExpectEachLoggedItsName(engine, ri, selectionBuilt);
-    ExpectEachLoggedItsName(engine, ti, none);
+    ExpectEachLoggedItsName(engine, ti, plazaBuilt);
 
     // Nothing else happened: every line is some operation's request.
     for (const std::string& line : engine.log().lines())

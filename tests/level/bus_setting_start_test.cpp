@@ -262,7 +262,7 @@ TEST_F(BusSettingTest, GearButtonsFollowTheInheritedGearboxSetting) {
     EXPECT_FALSE(setting->CriuseButton->activeSelf());
     EXPECT_FALSE(setting->gearAutoButtons->activeSelf());
     EXPECT_FALSE(BusSetting::isCriuseControl);
-    EXPECT_EQ(setting->WiperText->text, "WiperOn");
+    EXPECT_EQ(setting->WiperText->text, "Wiper Off");
 }
 
 TEST_F(BusSettingTest, AutomaticGearsTurnSemiAutomaticOnAfterOneSecond) {

@@ -70,12 +70,11 @@ void Autopilot::OnFrame() {
         engine().FindAll(picks_);
         engine().FindAll(drops_);
         engine().FindAll(parkings_);
+        rules_.Reset(engine());
         lastMoney_ = engine().store ? engine().store->ReadInt(keys::kMoney) : 0;
         if (const LevelGeometry* geo = engine().FindFirstActive<LevelGeometry>(); geo && geo->data) {
             route_ = geo->data;
-            std::vector<Vec3> path;
-            for (const RoutePoint& p : route_->routePoints) path.push_back({p.trigger.x, 0, p.trigger.z});
-            pilot_.SetPath(std::move(path));
+            pilot_.SetPath(TrafficRules::RightLanePath(route_->routePoints));
             Say("level " + std::to_string(geo->levelIndex) + " " + route_->name + ": start, route " +
                 std::to_string(static_cast<int>(pilot_.pathLength())) + " m");
         } else {
@@ -89,6 +88,7 @@ void Autopilot::OnFrame() {
     PressDoorWhenShown(*bs);
     if (const char* unit = ComfortSwitches(*bs)) Say(std::string("switched on the ") + unit);
     if (const char* done = WeatherSwitches(*bs)) Say(done);
+    if (std::string toll = rules_.PayWhenAsked(engine(), *bs); !toll.empty()) Say(toll);
     WatchEvents(*bs);
     const bool driving = phase_ != Phase::Waiting && phase_ != Phase::Complete;
     if (upkeep_.Frame(*bs, driving, book_, [this](const std::string& l) { Say(l); }) && bs->Bus)
@@ -210,11 +210,11 @@ void Autopilot::DriveStep(BusSetting& bs) {
     }
     pilot_.figures.wheelbase = vc->wheelbase;
     pilot_.figures.maxSteerDeg = vc->maxSteerAngle;
-    float limit = cruiseKmh;
-    if (bs.isSpeedLimit && BusSetting::speedLimit > 0)
-        limit = std::min(limit, static_cast<float>(BusSetting::speedLimit));
+    bool mustStand = false;
+    float limit = std::min(cruiseKmh, rules_.CapKmh(engine(), bs, vc->speedKmh, mustStand));
     PilotState state{bs.Bus->position(), bs.Bus->heading(), vc->speedKmh, limit};
     PilotCommand c = pilot_.Step(state);
+    if (mustStand) c = {0, 1, c.steer};
     vc->throttleInput = c.throttle;
     vc->brakeInput = ComfortBrake(*vc, c.brake);
     vc->steerInput = c.steer;

@@ -14,6 +14,7 @@
 #include "app/autopilot/money_book.h"
 #include "app/autopilot/route_pilot.h"
 #include "app/autopilot/upkeep_pilot.h"
+#include "app/autopilot/traffic_rules.h"
 #include "platform/core/component.h"
 
 namespace bus {
@@ -55,6 +56,7 @@ private:
     RoutePilot pilot_;
     UpkeepPilot upkeep_;  // requests, stations, fuel and recoveries
     MoneyBook book_;      // every money change, one line each, across levels
+    TrafficRules rules_;
     std::vector<PickUpPoint*> picks_;
     std::vector<DropPoint*> drops_;
     std::vector<Parking*> parkings_;

@@ -131,6 +131,9 @@ float RoutePilot::CornerSpeed(float from, float ahead) const {
     return slowest;
 }
 
+// Metres from the stop's centre within which the bus may count as stopped at it.
+constexpr float kAtStopMetres = 14.0f;
+
 PilotCommand RoutePilot::Step(const PilotState& state) {
     PilotCommand cmd;
     if (points_.size() < 2) { cmd.brake = 1; return cmd; }
@@ -154,7 +157,11 @@ PilotCommand RoutePilot::Step(const PilotState& state) {
         stopDistance_ = stopArc_ - progress_;
         float toGo = std::max(0.0f, stopDistance_ - 0.3f);
         vWant = std::min(vWant, std::sqrt(2 * figures.brakingAccel * toGo));
-        if (stopDistance_ < 1.2f || (stopDistance_ < 4.0f && v < 0.3f)) atStop_ = true;
+        // Only where the stop really is: a bus pushed or put back elsewhere (a car, a rescue)
+        // must not stand there for ever believing it has arrived.
+        const bool near = Flat(state.position, *stop_) < kAtStopMetres;
+        if (near && (stopDistance_ < 1.2f || (stopDistance_ < 4.0f && v < 0.3f))) atStop_ = true;
+        if (!near) atStop_ = false;
     } else if (progress_ > length_ - 2.0f) {
         vWant = 0;
     }

@@ -11,6 +11,7 @@
 #include "platform/core/checked_number.h"
 #include "app/scenario/sky_commands.h"
 #include "app/scenario/service_commands.h"
+#include "app/scenario/traffic_commands.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/store/key_value_store.h"
@@ -41,6 +42,7 @@ std::string Join(const std::vector<Token>& t, std::size_t from) {
 Runner::Runner(Engine& engine, std::ostream& out) : engine_(engine), out_(out), paths_(engine) {
     AddSkyCommands(*this, engine);
     AddServiceCommands(*this, engine);
+    AddTrafficCommands(*this, engine);
 }
 
 void Runner::AddCommand(std::string name, Command command) {

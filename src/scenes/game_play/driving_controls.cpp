@@ -44,7 +44,7 @@ void LeftControls(GamePlayBuild& b, GameObject* controls) {
     Button* wiper = ui.MakeButton(controls, "WiperButton", {136, 410, 84, 84}, Color{1, 1, 1, 1}, s.wiperSpriteOff);
     s.wiperImage = FaceOf(wiper);
     ui.order = 1;
-    s.WiperText = ui.Label(&wiper->gameObject(), "WiperText", "Wiper Off", {136, 472, 84, 20}, 14);
+    s.WiperText = ui.Label(&wiper->gameObject(), "WiperText", "Wiper Off", {136, 472, 84, 20}, 13);
     ui.order = ui::kScreenOrder;
     BindButton(&wiper->gameObject(), &s, "WiperOnOff");
 

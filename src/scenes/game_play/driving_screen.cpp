@@ -133,7 +133,7 @@ void Messages(GamePlayBuild& b) {
 // What to do next, centred at the top; hidden until the level has something to say.
 void Objective(GamePlayBuild& b) {
     UiKit& ui = b.ui;
-    constexpr UiRect r{340, 14, 560, 44};
+    constexpr UiRect r{300, 14, 520, 44};  // between the warning icons and the rescue button
     auto* objective = b.screen->AddComponent<ObjectiveLine>();
     objective->panel = &ui.Panel(b.screen, "ObjectivePanel", r, ui::kHudBox)->gameObject();
     objective->line = ui.Label(objective->panel, "objectiveText", "", UiKit::At(r, 12, 0, r.w - 24, r.h), 22);

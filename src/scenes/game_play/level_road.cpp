@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/content_set.h"
 #include "content/level_data.h"
 #include "economy/active_rescue.h"
 #include "level/active_next_city.h"
@@ -12,6 +13,7 @@
 #include "level/level_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
+#include "rules/speed_limit.h"
 #include "rules/toot_plaza_trigger.h"
 #include "scenes/game_play/city_part_builder.h"
 #include "scenes/game_play/game_play_build.h"
@@ -26,42 +28,29 @@ namespace {
 void SpeedZones(GamePlayBuild& b, GameObject* level, const LevelData& data) {
     GameObject* group = b.engine.CreateObject("SpeedLimits", level);
     for (const SpeedLimitZone& zone : data.speedLimitZones) {
-        TriggerVolume(b.engine, group, "SpeedLimit " + std::to_string(zone.limitKmh), zone.startSign);
-        TriggerVolume(b.engine, group, "SpeedLimit End", zone.endSign);
-        TriggerVolume(b.engine, group, "SpeedCamera", zone.camera);
+        auto* start = TriggerVolume(b.engine, group, "SpeedLimit " + std::to_string(zone.limitKmh), zone.startSign)
+                          ->AddComponent<SpeedLimit>();
+        start->speedLimit = zone.limitKmh;
+        start->startLimitSpeed = true;
+        TriggerVolume(b.engine, group, "SpeedLimit End", zone.endSign)->AddComponent<SpeedLimit>()->endLimitSpeed = true;
+        TriggerVolume(b.engine, group, "SpeedCamera", zone.camera)->AddComponent<SpeedCamera>();
     }
-}
-
-void Signals(GamePlayBuild& b, GameObject* level, const LevelData& data) {
-    GameObject* group = b.engine.CreateObject("Signals", level);
-    for (const TrafficSignal& signal : data.trafficSignals) {
-        GameObject* pole = b.engine.CreateObject("Signal " + signal.name, group);
-        PlaceOnGround(pole, signal.pole);
-        // The fine volume exists only while the signal shows red: the light cycle shows it.
-        TriggerVolume(b.engine, pole, "RedLight", signal.redLightVolume)->SetActive(false);
-    }
+    for (const TriggerBox& camera : data.speedCameras)
+        TriggerVolume(b.engine, group, "SpeedCamera", camera)->AddComponent<SpeedCamera>();
 }
 
 void TollPlazas(GamePlayBuild& b, GameObject* level, const LevelData& data) {
     GameObject* group = b.engine.CreateObject("TollPlazas", level);
     for (const TollPlaza& plaza : data.tollPlazas) {
         GameObject* volume = TriggerVolume(b.engine, group, "TollPlaza " + plaza.name, plaza.trigger);
-        GameObject* barrier = b.engine.CreateObject("Barrier", volume);
+        volume->SetLayer(layers::kPlazas);  // traffic cars pass these, and no other trigger
+        GameObject* barrier = b.engine.CreateObject("Boom", volume);  // drawn by the traffic layer
         PlaceOnGround(barrier, plaza.barrier);
         auto* arm = barrier->AddComponent<Animator>();
         arm->clips.push_back({"Raise", 1.5, "Tool", false, {}});
         arm->clips.push_back({"Lower", 1.5, "Back", false, {}});
         volume->AddComponent<TootPlazaTrigger>()->toolPlazaAnimator = arm;
     }
-}
-
-void Traffic(GamePlayBuild& b, GameObject* level, const LevelData& data) {
-    GameObject* groups = b.engine.CreateObject("TrafficGroups", level);
-    for (const TrafficGroup& g : data.trafficGroups)
-        b.engine.CreateObject("TrafficGroup " + g.name, groups)->SetActive(false);  // shown by activators
-    GameObject* activators = b.engine.CreateObject("TrafficActivators", level);
-    for (std::size_t i = 0; i < data.trafficActivators.size(); ++i)
-        TriggerVolume(b.engine, activators, "TrafficActivator " + std::to_string(i), data.trafficActivators[i].trigger);
 }
 
 void Weather(GamePlayBuild& b, GameObject* level, const LevelData& data) {
@@ -104,9 +93,8 @@ void CitySwaps(GamePlayBuild& b, GameObject* level, const LevelData& data, Level
 
 void BuildRoadFeatures(GamePlayBuild& b, GameObject* level, const LevelData& data, LevelManager& manager) {
     SpeedZones(b, level, data);
-    Signals(b, level, data);
     TollPlazas(b, level, data);
-    Traffic(b, level, data);
+    BuildTraffic(b, level, data, &data == &b.content.levels[static_cast<std::size_t>(b.level)]);
     Weather(b, level, data);
     Rescue(b, level, data);
     CitySwaps(b, level, data, manager);

@@ -6,6 +6,8 @@ namespace bus::layers {
 
 void ConfigureLayers(PhysicsWorld& world) {
     world.SetLayersCollide(kBusBody, kTriggers, false);
+    world.SetLayersCollide(kBusBody, kPlazas, false);
+    world.SetLayersCollide(kTraffic, kTriggers, false);
 }
 
 }  // namespace bus::layers

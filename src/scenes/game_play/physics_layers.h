@@ -14,13 +14,15 @@ namespace layers {
 
 inline constexpr int kDefault = 0;
 inline constexpr int kTriggers = 2;   // every trigger volume: stops, stations, signs, route points
+inline constexpr int kPlazas = 3;     // toll plaza volumes: the bus and the traffic cars pass them
 inline constexpr int kTraffic = 8;    // traffic cars: the horn's ray looks for them here
 inline constexpr int kBus = 9;        // the one collider of a bus that trigger volumes count
 inline constexpr int kBusBody = 10;   // the rest of a bus's body: solid, no trigger events
 inline constexpr int kBuildings = 11; // city blocks
 inline constexpr int kObstacles = 12; // rescue walls and water off the road
 
-// The world's layer matrix for the game: everything touches except BusBody and Triggers.
+// The world's layer matrix for the game: everything touches except BusBody with Triggers and
+// Plazas, and Traffic with Triggers.
 void ConfigureLayers(PhysicsWorld& world);
 
 }  // namespace layers

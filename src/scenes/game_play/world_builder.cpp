@@ -1,5 +1,5 @@
-// The world's watchers: the vehicle camera that follows the driven bus, the minimap centred on
-// it, and the traffic system's controller, hidden until the level switches traffic on.
+// The world's watchers: the vehicle camera that follows the driven bus and the minimap centred on
+// it. The traffic controller belongs to the level shown (level_traffic.cpp).
 #include "controls/map_canvas_rule.h"
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
@@ -16,8 +16,6 @@ void BuildWorld(GamePlayBuild& b) {
     s.driveCamera = s.driveCameraObject->AddComponent<VehicleCamera>();
     s.driveCameraObject->AddComponent<MapCanvasRule>();
     s.miniMap = b.engine.CreateObject("MiniMap")->AddComponent<Minimap>();
-    s.trafficController = b.engine.CreateObject("TrafficController");
-    s.trafficController->SetActive(false);
 }
 
 }  // namespace bus

@@ -9,6 +9,8 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/traffic/traffic_car.h"
+#include "platform/traffic/traffic_light.h"
 #include "platform/ui/image.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/path_follower.h"
@@ -41,9 +43,19 @@ std::string_view NumberIn(const GameObject& o) {
     return {};
 }
 
-// A signal's lit lamp: an active child named for its colour, else red while a red-light volume
+SignalLamp LampOf(SignalPhase phase) {
+    switch (phase) {
+        case SignalPhase::Green: return SignalLamp::Green;
+        case SignalPhase::Yellow: return SignalLamp::Yellow;
+        case SignalPhase::Red: return SignalLamp::Red;
+        default: return SignalLamp::None;
+    }
+}
+
+// A traffic signal's lamp facing its road; else an active child named for its colour, else red while a red-light volume
 // under it is shown.
 SignalLamp LitLamp(const GameObject& signal) {
+    if (const auto* light = signal.GetComponent<TrafficLight>()) return LampOf(light->mainPhase());
     SignalLamp lit = SignalLamp::None;
     for (const GameObject* child : signal.children()) {
         if (!child->activeInHierarchy()) continue;
@@ -107,7 +119,7 @@ void ColliderLayer::Refresh(const Engine& engine) {
         e.body = e.collider ? e.collider->attachedRigidbody() : o->GetComponent<Rigidbody>();
         e.walker = o->GetComponent<PathFollower>();
         const bool dynamic = e.body && e.body->type == BodyType::Dynamic;
-        if (PartOfBus(*o, e.body)) e.style = {};
+        if (PartOfBus(*o, e.body) || o->GetComponent<TrafficCar>()) e.style = {};  // cars: the traffic layer
         else if (e.walker) e.style = {Look::Person, {90, 150, 220, 255}, IconKind::None};
         else e.style = looks_.Classify(*o, e.collider != nullptr, e.collider && e.collider->isTrigger, dynamic);
         e.seed = Hash(HashName(o->name) + static_cast<std::uint32_t>(i));
@@ -190,6 +202,7 @@ void ColliderLayer::DrawEntry(WorldDrawContext& ctx, const Entry& e) {
             if (circle) PropPainter::Disc(pc, at, w / 2, s.colour, false);
             else PropPainter::Solid(pc, at, w, l, s.colour);
             break;
+        case Look::Wall: PropPainter::Wall(pc, at, w, l, s.colour); break;
         case Look::Building: PropPainter::Building(pc, at, w, l, s.colour); break;
         case Look::StopBay: PropPainter::StopBay(pc, at, w, l, s.colour, RingFillOf(o)); break;
         case Look::Parking: PropPainter::Parking(pc, at, w, l, s.colour, RingFillOf(o)); break;

@@ -65,7 +65,7 @@ LookTable LookTable::Defaults() {
     add("", "wall", Look::Solid, {118, 120, 126, 255});
     add("", "zone", Look::Hidden, {});
     add("", "weather", Look::Hidden, {});
-    add("", "rescue", Look::Hidden, {});
+    add("", "rescue", Look::Wall, {230, 40, 40, 255});
     add("", "route", Look::Hidden, {});
     add("", "savepoint", Look::Hidden, {});
     add("", "path", Look::Hidden, {});

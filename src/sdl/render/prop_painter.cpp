@@ -200,6 +200,27 @@ void PropPainter::Solid(PropContext& c, const Placed& at, float w, float l, SDL_
     at.Box(c.p, -w / 2 + rim, -l / 2 + rim, w / 2 - rim, l / 2 - rim, colour);
 }
 
+void PropPainter::Wall(PropContext& c, const Placed& at, float w, float l, SDL_Color colour) {
+    // Stripes along every edge, so the bus driver sees where it stops; water or ground inside shows.
+    // Long walls (a harbour's edge) take longer stripes, so a frame draws a few hundred at most.
+    const float t = std::min({0.7f, w / 3, l / 3}), stripe = std::max(1.5f, (w + l) / 100);
+    const float hx = w / 2, hz = l / 2;
+    int k = 0;
+    for (float z = -hz; z < hz; z += stripe, ++k) {
+        const float z1 = std::min(z + stripe, hz);
+        const SDL_Color col = k % 2 ? kWhite : colour;
+        at.Box(c.p, -hx, z, -hx + t, z1, col);
+        at.Box(c.p, hx - t, z, hx, z1, col);
+    }
+    k = 0;
+    for (float x = -hx; x < hx; x += stripe, ++k) {
+        const float x1 = std::min(x + stripe, hx);
+        const SDL_Color col = k % 2 ? kWhite : colour;
+        at.Box(c.p, x, -hz, x1, -hz + t, col);
+        at.Box(c.p, x, hz - t, x1, hz, col);
+    }
+}
+
 void PropPainter::Building(PropContext& c, const Placed& at, float w, float l, SDL_Color colour) {
     at.Box(c.p, -w / 2, -l / 2, w / 2, l / 2, Darken(colour, 0.28f));
     const float rim = std::clamp(std::min(w, l) * 0.08f, 0.4f, 1.2f);

@@ -41,6 +41,7 @@ public:
     static void StreetLight(PropContext& c, const Placed& at);
     static void Zone(PropContext& c, const Placed& at, float w, float l, SDL_Color colour);
     static void Solid(PropContext& c, const Placed& at, float w, float l, SDL_Color colour);
+    static void Wall(PropContext& c, const Placed& at, float w, float l, SDL_Color colour);
     static void Building(PropContext& c, const Placed& at, float w, float l, SDL_Color colour);
     static void Disc(PropContext& c, const Placed& at, float radius, SDL_Color colour, bool trigger);
 

@@ -9,9 +9,10 @@
 namespace bus::sdl {
 
 enum class Look : std::uint8_t {
-    Hidden,       // drawn by nothing (rescue walls, route points, weather zones)
+    Hidden,       // drawn by nothing (route points, weather zones)
     Zone,         // a trigger volume with no picture of its own: a faint outline
     Solid,        // a wall or obstacle
+    Wall,         // a rescue wall (a dead end, a water's edge): a striped rim, its inside left to see
     Building,     // a block with a roof
     StopBay,      // a passenger stop: a kerb-side bay with its fill ring and waiting passengers
     Parking,      // the final parking spot

@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "sdl/render/garage_view.h"
 #include "sdl/render/weather_layers.h"
+#include "sdl/render/traffic_layer.h"
 
 namespace bus::sdl {
 
@@ -15,6 +16,7 @@ WorldRenderer::WorldRenderer(TextRenderer* text, IconPainter* icons) : text_(tex
     lighting_ = lighting.get();
     layers_.push_back(std::move(city));
     layers_.push_back(std::make_unique<RouteLayer>());
+    layers_.push_back(std::make_unique<TrafficLayer>());
     layers_.push_back(std::move(objects));
     layers_.push_back(std::move(lighting));
     layers_.push_back(std::make_unique<RainLayer>());
@@ -25,7 +27,7 @@ WorldRenderer::WorldRenderer(TextRenderer* text, IconPainter* icons) : text_(tex
 }
 
 void WorldRenderer::AddLayer(std::unique_ptr<WorldLayer> layer) {
-    AddLayerAt(std::move(layer), 3 + gameLayers_);
+    AddLayerAt(std::move(layer), 4 + gameLayers_);
     ++gameLayers_;
 }
 

@@ -421,7 +421,7 @@ TEST(RenderLooks, ObjectsAreDrawnByTagAndNameWithPhysicsFallbacks) {
         {"Fuel Station 1", "Fuel Point", true, true, false, Look::Station},
         {"SpeedLimit 40", "", true, true, false, Look::SpeedSign},
         {"WeatherZone", "", true, true, false, Look::Hidden},
-        {"RescueCollider", "", true, false, false, Look::Hidden},
+        {"RescueCollider", "", true, false, false, Look::Wall},
         {"TrafficActivator", "", true, true, false, Look::Hidden},
         {"Hayes Street signal", "", false, false, false, Look::Signal},
         {"Passenger 3", "", false, false, false, Look::Person},

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "common/game_scene_fixture.h"
+#include "controls/wiper_caption.h"
+#include "level/bus_setting.h"
 #include "platform/ui/text.h"
 #include "sdl/text/font_set.h"
 #include "sdl/text/text_rasterizer.h"
 #include "state/label_texts.h"
 #include "state/language_helper.h"
 #include "state/scene_names.h"
+#include "state/stored_keys.h"
 
 namespace bus::test {
 namespace {
@@ -65,6 +68,26 @@ TEST_F(LabelFit, EveryFixedLabelFitsItsRectangleInEveryLanguage) {
     for (const char* scene : {kMainMenuScene, kGamePlayScene}) {
         const std::vector<std::string> misfits = Misfits(scene);
         for (const std::string& m : misfits) ADD_FAILURE() << m;
+    }
+}
+
+// The wiper button's caption is written while the game runs, at each speed and in each language.
+TEST_F(LabelFit, WiperCaptionFitsItsButtonInEveryLanguage) {
+    ASSERT_TRUE(engine.scenes().LoadNow(engine.scenes().IndexOf(kGamePlayScene))) << engine.scenes().lastError();
+    const BusSetting* setting = engine.FindFirstActive<BusSetting>();
+    ASSERT_TRUE(setting && setting->WiperText);
+    const Text& box = *setting->WiperText;
+    sdl::TextRasterizer rasterizer(fonts);
+    for (const std::string_view language : kLanguageNames) {
+        save->WriteString(keys::kLanguage, std::string(language));
+        for (int speed : {0, 1, 2}) {
+            const std::string caption = WiperCaption(engine, speed);
+            EXPECT_EQ(caption.find('{'), std::string::npos) << language << ": " << caption;
+            const auto drawn = rasterizer.Render(caption, static_cast<int>(std::lround(box.fontSize)), {255, 255, 255, 255}, 0,
+                                                 sdl::TextAlign::Left);
+            ASSERT_TRUE(drawn) << caption;
+            EXPECT_LE(static_cast<float>(drawn->w), box.rect.w + 1) << language << ": \"" << caption << "\"";
+        }
     }
 }
 
