@@ -20,6 +20,7 @@
 namespace bus {
 
 namespace {
+constexpr float kLongestFrameStep = 20;  // m: far more than a bus drives in one frame
 constexpr double kPaymentWindow = 1.0;  // s: a money loss this soon after a panel closed is its payment
 
 bool Open(const GameObject* panel) { return panel && panel->activeInHierarchy(); }
@@ -95,7 +96,9 @@ void DriveRecorder::Sample(double t) {
 
 void DriveRecorder::Watch(double t) {
     const Vec3 p = setting->Bus->position();
-    distance_ += std::hypot(p.x - lastX_, p.z - lastZ_);
+    // A rescue or a reset puts the bus elsewhere in one frame: that is no distance driven.
+    const float step = std::hypot(p.x - lastX_, p.z - lastZ_);
+    if (step < kLongestFrameStep) distance_ += step;
     lastX_ = p.x;
     lastZ_ = p.z;
 

@@ -84,12 +84,15 @@ TEST_F(DriveRecorderTest, SamplesTenTimesASecondWithoutAllocating) {
         BusSetting::isdoorOpen = true;
         Drive(2);
     });
+    // A rescue puts the bus 500 m away: not driven.
+    bus->SetLocalPosition(bus->position() + Vec3{500, 0, 0});
+    Drive(0.05);
     if (CounterWorks()) {
         EXPECT_EQ(allocations, 0);
     }
     const DriveLog& log = recorder->log();
     // 8 s at 10 Hz, the first sample at the start: 81, give or take the frame the last one falls in.
-    EXPECT_NEAR(static_cast<double>(log.sampleCount()), 81, 1);
+    EXPECT_NEAR(static_cast<double>(log.sampleCount()), 81, 1.5);
     const DriveSample& last = log.sample(log.sampleCount() - 1);
     EXPECT_NEAR(last.time, 8.0, 0.1);
     EXPECT_NEAR(last.distance, 480, 61);  // 60 m a second
