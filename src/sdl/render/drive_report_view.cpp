@@ -34,6 +34,7 @@ constexpr SDL_Color kHappyLine{110, 220, 130, 255};
 constexpr SDL_Color kLoss{255, 120, 90, 255};
 constexpr SDL_Color kRoad{70, 80, 96, 255};
 constexpr SDL_Color kRoute{92, 190, 255, 255};
+constexpr SDL_Color kTollMark{226, 96, 214, 255};  // apart from the limit's amber and the fines' red
 
 // The label in the player's language; English where the stored value names none of the eleven.
 std::string_view Word(std::string_view id, std::string_view language) {
@@ -46,7 +47,7 @@ std::string_view Word(std::string_view id, std::string_view language) {
 SDL_Color ColourOf(DriveEventKind k) {
     switch (k) {
         case DriveEventKind::Fine: return kFineMark;
-        case DriveEventKind::Toll: return {255, 150, 40, 255};
+        case DriveEventKind::Toll: return kTollMark;
         case DriveEventKind::Fare: return {110, 220, 130, 255};
         case DriveEventKind::StopReached: return {255, 255, 255, 255};
         case DriveEventKind::DoorOpen:
@@ -156,9 +157,11 @@ void SpeedPlot(Page& pg, const DriveLog& log, const UiRect& r) {
     pg.p.Rect(r.x + 190, ly + 8, 18, 3, kLimitLine);
     pg.Say(Word("report.limit", pg.lang), {r.x + 214, ly, 160, 20}, 14);
     pg.p.Rect(r.x + 380, ly + 2, 3, 16, kFineMark);
-    pg.Say(Word("report.kind.fine", pg.lang), {r.x + 390, ly, 160, 20}, 14);
+    pg.Say(Word("report.kind.fine", pg.lang), {r.x + 390, ly, 140, 20}, 14);
+    pg.p.Rect(r.x + 540, ly + 2, 3, 16, kTollMark);
+    pg.Say(Word("report.kind.toll", pg.lang), {r.x + 550, ly, 100, 20}, 14);
     std::snprintf(buf, sizeof buf, "%.0f m", longest);
-    pg.Say(buf, {r.x + r.w - 160, ly, 160, 20}, 14, style::kTextDim, TextAlign::Right);
+    pg.Say(buf, {r.x + r.w - 90, ly, 90, 20}, 14, style::kTextDim, TextAlign::Right);
 }
 
 void HappinessPlot(Page& pg, const DriveLog& log, const UiRect& r) {
