@@ -33,6 +33,7 @@ const char* HelpText() {
            "                          to watch it, or with --headless)\n"
            "  --level N               start city N's level at once (0 is San Francisco)\n"
            "  --levels K              with --autoplay: play K levels in a row\n"
+           "  --report DIR            with --autoplay: write each level's driver report (PNG, CSV) to DIR\n"
            "  --seed N                seed the game's random numbers\n"
            "  --hold-throttle         in the window: hold the throttle at half with the wheel straight\n"
            "  --timing                print when the first frame was shown and what the frames cost\n"
@@ -70,6 +71,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         else if (a == "--script") { if (!value) return need("a file"); o.script = value; ++i; }
         else if (a == "--save-dir") { if (!value) return need("a folder"); o.saveDir = value; ++i; }
         else if (a == "--content") { if (!value) return need("a folder"); o.contentDir = value; ++i; }
+        else if (a == "--report") { if (!value) return need("a folder"); o.reportDir = value; ++i; }
         else if (a == "--screenshot") { if (!value) return need("a file"); o.screenshot = value; ++i; }
         else { error = "unknown option '" + a + "' (see --help)"; return false; }
     }

@@ -14,6 +14,7 @@ struct AppOptions {
     std::string saveDir;      // --save-dir DIR
     std::string contentDir;   // --content DIR
     std::string screenshot;   // --screenshot FILE
+    std::string reportDir;    // --report DIR: with --autoplay, each level's driver report
     double afterSeconds = 5;  // --after-seconds T
     bool autoplay = false;    // --autoplay
     int level = -1;           // --level N

@@ -6,6 +6,7 @@
 #include "app/autopilot/autopilot.h"
 #include "app/enter_game.h"
 #include "app/game_session.h"
+#include "app/report_output.h"
 #include "level/bus_setting.h"
 #include "scenes/level_geometry.h"
 #include "state/stored_keys.h"
@@ -47,6 +48,7 @@ int RunAutoplay(GameSession& session, const AppOptions& options) {
     for (; played < options.levels; ++played) {
         const bool completed = PlayOneLevel(engine, *pilot, kLevelSeconds);
         session.TellNewNotice();
+        if (!options.reportDir.empty()) WriteLevelReport(session, options.reportDir);
         if (!completed) {
             std::printf("autoplay: level not completed within %d s of game time\n", static_cast<int>(kLevelSeconds));
             break;

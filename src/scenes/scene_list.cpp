@@ -23,6 +23,7 @@
 #include "level/objective_line.h"
 #include "level/parking.h"
 #include "level/pick_up_point.h"
+#include "level/report/drive_report_page.h"
 #include "level/route_classes.h"
 #include "level/sitting_handler.h"
 #include "level/walk_report.h"
@@ -98,6 +99,7 @@ void RegisterComponentClasses() {
     Describe<ButtonBinding>("ButtonBinding");
     Describe<CloseOnClick>("CloseOnClick");
     Describe<AccessPanel>("AccessPanel");
+    Describe<DriveReportPage>("DriveReportPage");
     Describe<ShowOnClick>("ShowOnClick");
     Describe<DashboardDisplay>("DashboardDisplay");
     Describe<TouchPedals>("TouchPedals");

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
 #include "state/stored_keys.h"
+#include "sdl/render/drive_report_view.h"
 #include "sdl/render/upkeep_layer.h"
 #include "sdl/screenshot.h"
 
@@ -97,6 +98,7 @@ void SdlFrontend::Draw(Engine& engine, const FrameView& view) {
         if (view.showMinimap) minimap_.Draw(engine, view, painter_, &world_->city().partShown());
     }
     ui_->Draw(engine, painter_, scale, input_.pointer(), input_.pointerOnCanvas());
+    DrawOpenReportPage(engine, painter_, *text_, scale);
     help_.Draw(painter_, *text_, scale, engine.store ? engine.store->ReadStringRef(keys::kLanguage) : std::string_view());
     painter_.Flush();
     if (engine.audio && synth_.isOpen()) {

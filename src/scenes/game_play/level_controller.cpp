@@ -5,6 +5,7 @@
 #include "economy/economy_vehicle_rules.h"
 #include "level/brake_crash_messages.h"
 #include "level/bus_setting.h"
+#include "level/report/drive_recorder.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "scenes/game_play/game_play_build.h"
@@ -17,6 +18,9 @@ void BuildLevelController(GamePlayBuild& b) {
     GameObject* o = b.engine.CreateObject("BusSetting");
     BusSetting& s = *o->AddComponent<BusSetting>();
     b.setting = &s;
+    DriveRecorder& recorder = *o->AddComponent<DriveRecorder>();
+    recorder.setting = &s;
+    for (const LevelData& level : b.content.levels) recorder.levelNames.push_back(level.name);
     InstallEconomyVehicleRules();  // empty tank and overturn offers
 
     s.audioSource = o->AddComponent<AudioSource>();

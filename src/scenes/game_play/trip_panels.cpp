@@ -5,6 +5,8 @@
 
 #include "content/content_set.h"
 #include "level/bus_setting.h"
+#include "level/report/drive_recorder.h"
+#include "level/report/drive_report_page.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -56,6 +58,26 @@ void Backdrop(UiKit& ui, GameObject* dialog, int order, float alpha) {
     ui.order = was;
 }
 
+// The driver report page over the results: a plain backdrop, the page drawn by the window on it,
+// and a close button under the page.
+DriveReportPage* DriveReportPanel(GamePlayBuild& b) {
+    UiKit& ui = b.ui;
+    const int was = ui.order;
+    ui.order = ui::kDialogOrder + 6;
+    GameObject* o = ui.Group(b.dialogs, "driveReportPage");
+    ui.Panel(o, "Backdrop", UiRect::FullCanvas(), Color{0.055f, 0.075f, 0.105f, 1});
+    auto* page = o->AddComponent<DriveReportPage>();
+    page->recorder = b.setting->gameObject().GetComponent<DriveRecorder>();
+    for (const LevelData& level : b.content.levels) page->levels.push_back(&level);
+    const UiRect& a = page->area;
+    Button* close = ui.TextButton(o, "CloseButton", LabelId{"common.close"},
+                                  {a.x + a.w - 200, a.y + a.h + 12, 176, 52}, ui::kQuietButton);
+    BindButton(&close->gameObject(), page, "Close");
+    ui.order = was;
+    o->SetActive(false);
+    return page;
+}
+
 void LevelCompletePanel(GamePlayBuild& b) {
     BusSetting& s = *b.setting;
     UiKit& ui = b.ui;
@@ -101,9 +123,13 @@ void LevelCompletePanel(GamePlayBuild& b) {
     const Color faces[] = {ui::kQuietButton, ui::kQuietButton, ui::kGoButton};
     for (int i = 0; i < 3; ++i) {
         Button* button = ui.TextButton(s.buttonsComplete, std::string(ops[i]) + "Button", captions[i],
-                                       BottomButton(d, i, 3), faces[i]);
+                                       BottomButton(d, i + 1, 4, 130), faces[i]);
         BindButton(&button->gameObject(), &s, ops[i]);
     }
+    DriveReportPage* page = DriveReportPanel(b);
+    Button* report = ui.TextButton(s.buttonsComplete, "ReportButton", LabelId{"report.button"},
+                                   BottomButton(d, 0, 4, 130), ui::kQuietButton);
+    BindButton(&report->gameObject(), page, "Open");
     s.buttonsComplete->SetActive(false);
 }
 
