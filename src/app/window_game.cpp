@@ -12,6 +12,8 @@
 #include "app/enter_game.h"
 #include "app/game_session.h"
 #include "app/player_controls.h"
+#include "app/replay/replay_driver.h"
+#include "app/replay/replay_recorder.h"
 #include "app/run_timing.h"
 #include "app/script_run.h"
 #include "content/content_loader.h"
@@ -23,6 +25,7 @@
 #include "level/parking.h"
 #include "level/pick_up_point.h"
 #include "platform/anim/line_renderer.h"
+#include "platform/core/input_tap.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -73,6 +76,46 @@ void PrintDashboard(Engine& engine) {
     std::printf("dashboard: %s\n", shown.c_str());
 }
 
+// Plays a recording in the window: P pauses, G and B step the speed through x1, x4 and x16, V
+// changes the camera; the driver's other keys do nothing, the recording drives.
+template <class ShowCity>
+int PlayReplayInWindow(Engine& engine, sdl::SdlFrontend& frontend, ReplayDriver& driver, ShowCity showCity,
+                       const AppOptions& options) {
+    static constexpr int kSpeeds[] = {1, 4, 16};
+    int speed = 0;
+    bool paused = false;
+    bool toldEnd = false;
+    sdl::DriverInput input;
+    std::vector<sdl::CanvasClick> clicks;
+    clicks.reserve(16);
+    long shown = 0;
+    while (!engine.system().quitRequested() && (options.frames < 0 || shown < options.frames)) {
+        frontend.HandleEvents(input, clicks);
+        if (input.quit) break;
+        if (input.pause) paused = !paused;
+        if (input.gearDrive && speed < 2) ++speed;
+        if (input.gearReverse && speed > 0) --speed;
+        if (input.cameraNext)
+            if (auto* cam = engine.FindFirstActive<VehicleCamera>()) cam->ChangeView();
+        for (int i = 0; !paused && i < kSpeeds[speed]; ++i)
+            if (!driver.Advance()) break;
+        if (driver.finished() && !toldEnd) {
+            toldEnd = true;
+            std::printf("replay: played to its end (%zu frames)\n", driver.framesPlayed());
+        }
+        showCity();
+        frontend.Draw(engine, ViewOf(engine));
+        if (!options.screenshot.empty() && (driver.finished() || static_cast<double>(driver.framesPlayed()) / 60.0 >= options.afterSeconds)) {
+            const bool ok = frontend.SaveScreenshot(options.screenshot);
+            if (ok) std::printf("saved %s\n", options.screenshot.c_str());
+            return ok ? 0 : 1;
+        }
+        frontend.Present();
+        ++shown;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& options, std::string& noWindow,
@@ -89,7 +132,22 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         noWindow = frontend.error();
         return -1;
     }
-    GameSession session(sessionOptions, content.get());
+    ReplayData replay;
+    SessionOptions so = sessionOptions;
+    if (!options.replay.empty()) {
+        std::string error;
+        if (!ReadReplay(options.replay, replay, error)) {
+            std::fprintf(stderr, "bus-sim: %s\n", error.c_str());
+            return 1;
+        }
+        if (ReplaySaveInUse(so.saveDir)) {
+            std::fprintf(stderr, "bus-sim: %s already holds a save; a replay plays on a fresh save folder\n",
+                         so.saveDir.c_str());
+            return 1;
+        }
+        so.seed = replay.start.seed;
+    }
+    GameSession session(so, content.get());
     session.TellNewNotice();
     Engine& engine = session.engine();
     const LevelData* shownCity = nullptr;
@@ -111,10 +169,21 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         else std::printf("saved %s\n", options.screenshot.c_str());
         return ok ? rc : 1;
     }
+    if (!options.replay.empty()) {
+        std::string error;
+        ReplayDriver* driver = ReplayDriver::Start(session, std::move(replay), error);
+        if (!driver) {
+            std::fprintf(stderr, "bus-sim: %s\n", error.c_str());
+            return 1;
+        }
+        return PlayReplayInWindow(engine, frontend, *driver, showCity, options);
+    }
     engine.system().launchBrowser = true;
+    const ReplayStart start = ReplayRecorder::StartOf(session, options);
     if (!EnterGame(session, options)) return 1;
     // --autoplay in the window: watch the built-in driver play; keys still work the buttons.
     if (options.autoplay) AddAutopilot(engine);
+    ReplayRecorder::Attach(session, start, ReplayRecorder::PathFor(session.store().path()));
 
     PlayerControls controls(engine);
     controls.driveBus = !options.autoplay;
@@ -137,8 +206,11 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
             input.brake = 0;
             input.steer = 0;
         }
-        controls.ApplyClicks(clicks);
-        controls.Apply(input);
+        {
+            DriverActs acts;  // what the player works is recorded for a replay
+            controls.ApplyClicks(clicks);
+            controls.Apply(input);
+        }
         engine.Frame(dt);
         session.TellNewNotice();
 
