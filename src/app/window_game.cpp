@@ -19,6 +19,8 @@
 #include "content/content_loader.h"
 #include "controls/dashboard_display.h"
 #include "frontend/fps_display.h"
+#include "frontend/overlay_parts.h"
+#include "controls/label_wording.h"
 #include "platform/services/local_services.h"
 #include "level/bus_setting.h"
 #include "level/drop_point.h"
@@ -89,6 +91,14 @@ int PlayReplayInWindow(Engine& engine, sdl::SdlFrontend& frontend, ReplayDriver&
     std::vector<sdl::CanvasClick> clicks;
     clicks.reserve(16);
     long shown = 0;
+    // What the replay is doing, over every scene: "Replay x4", "Replay Paused", "End of replay".
+    GameObject* statusRoot = engine.CreateObject("Replay Status");
+    engine.KeepAlive(statusRoot);
+    Text* status = overlay::Label(statusRoot, "Label", "", {440, 64, 400, 30}, 22, Color{1, 0.85f, 0.3f, 1}, 60);
+    status->alignment = TextAlign::Center;
+    engine.FlushCreated();
+    const std::string replayWord = LabelWording(engine, "replay.label");
+    int shownState = -1;
     while (!engine.system().quitRequested() && (options.frames < 0 || shown < options.frames)) {
         frontend.HandleEvents(input, clicks);
         if (input.quit) break;
@@ -102,6 +112,13 @@ int PlayReplayInWindow(Engine& engine, sdl::SdlFrontend& frontend, ReplayDriver&
         if (driver.finished() && !toldEnd) {
             toldEnd = true;
             std::printf("replay: played to its end (%zu frames)\n", driver.framesPlayed());
+        }
+        const int state = driver.finished() ? 4 : paused ? 3 : speed;
+        if (state != shownState) {  // the label is written when it changes, not each frame
+            shownState = state;
+            if (state == 4) status->text = LabelWording(engine, "replay.ended");
+            else if (state == 3) status->text = replayWord + "  " + LabelWording(engine, "replay.paused");
+            else status->text = replayWord + "  x" + std::to_string(kSpeeds[speed]);
         }
         showCity();
         frontend.Draw(engine, ViewOf(engine));

@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/world/vehicle_camera.h"
 #include "state/stored_keys.h"
 
 namespace bus {
@@ -85,6 +86,13 @@ void ReplayDriver::Fire(bool inFrame) {
                 case ReplayOp::FuelSlider: if (bs->fuelSlider) bs->fuelSlider->SetValue(e.value); break;
                 case ReplayOp::NextLevel: bs->Next(); break;
                 case ReplayOp::SelectLevel: bs->SelectLevel(static_cast<int>(e.value)); break;
+                case ReplayOp::HighBeam: if (bs->controllerV3) bs->controllerV3->highBeam = !bs->controllerV3->highBeam; break;
+                case ReplayOp::Indicator:
+                    if (bs->controllerV3) bs->controllerV3->indicator = static_cast<Indicator>(static_cast<int>(e.value));
+                    break;
+                case ReplayOp::Camera:
+                    if (auto* cam = engine().FindFirstActive<VehicleCamera>()) cam->ChangeView();
+                    break;
             }
         }
         if (!done) ++missed_;

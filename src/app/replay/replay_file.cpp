@@ -169,7 +169,7 @@ bool ReadReplay(const std::string& path, ReplayData& out, std::string& error) {
                 e.isButton = false;
                 e.op = static_cast<ReplayOp>(kind);
                 whole = Take(data, at, e.value);
-                if (kind < 1 || kind > 5) { error = path + ": a damaged record"; return false; }
+                if (kind < 1 || kind > kLastReplayOp) { error = path + ": a damaged record"; return false; }
             }
             if (whole) out.events.push_back(std::move(e));
         } else {

@@ -29,7 +29,13 @@ using ReplayStep = std::array<float, 4>;
 
 // What the driver did between or inside frames. Ops are the driver's actions that are not a
 // button: they go through the same calls the built-in driver makes.
-enum class ReplayOp : std::uint8_t { StartEngine = 1, Rescue = 2, FuelSlider = 3, NextLevel = 4, SelectLevel = 5 };
+enum class ReplayOp : std::uint8_t {
+    StartEngine = 1, Rescue = 2, FuelSlider = 3, NextLevel = 4, SelectLevel = 5,
+    HighBeam = 6,   // toggled
+    Indicator = 7,  // value: the Indicator it was set to
+    Camera = 8,     // the next camera view (it shows or hides the map canvas)
+};
+constexpr int kLastReplayOp = 8;
 
 struct ReplayEvent {
     std::uint32_t frame = 0;  // frames since the recording began
