@@ -12,6 +12,7 @@
 #include "app/enter_game.h"
 #include "app/game_session.h"
 #include "app/replay/replay_driver.h"
+#include "app/replay/replay_recorder.h"
 #include "app/run_timing.h"
 #include "app/script_run.h"
 #include "app/window_game.h"
@@ -40,7 +41,9 @@ SessionOptions SessionFor(const AppOptions& o) {
 }
 
 int RunFrames(GameSession& session, const AppOptions& options, long frames, RunTiming& timing) {
+    const ReplayStart start = ReplayRecorder::StartOf(session, options);
     if (!EnterGame(session, options)) return 1;
+    ReplayRecorder::Attach(session, start, ReplayRecorder::PathFor(session.store().path()));
     Engine& e = session.engine();
     for (long f = 0; f < frames && !e.system().quitRequested(); ++f) {
         e.Frame(1.0 / 60.0);
