@@ -16,6 +16,7 @@
 #include "app/app_options.h"
 #include "app/game_session.h"
 #include "app/replay/object_path.h"
+#include "app/replay/replay_driver.h"
 #include "app/replay/replay_file.h"
 #include "app/replay/replay_recorder.h"
 #include "common/alloc_counter.h"
@@ -265,6 +266,60 @@ TEST(ReplayRecorder, StepsFramesAndPressesAllocateNothing) {
     engine.Destroy(&rec->gameObject());
     engine.Frame(1.0 / 60);
     EXPECT_EQ(InputTap::vehicleStep, nullptr) << "the taps go with the recorder";
+}
+
+}  // namespace
+}  // namespace bus
+
+namespace bus {
+namespace {
+
+// The driver feeds each recorded step to the driven bus, works the ops at their frames, and
+// counts what it could not do: a button no longer there, more steps than were recorded.
+TEST(ReplayDriverTest, FeedsStepsAndOpsAtTheirFramesAndCountsWhatWentOtherwise) {
+    BusSetting::ResetShared();
+    SessionOptions options;
+    options.memoryStore = true;
+    GameSession session(options);
+    ReplayData data;
+    data.start.version = BUS_SIM_VERSION;
+    data.start.seed = 5;
+    data.start.level = 0;
+    FirstRunSetup(session.store(), session.engine().system());  // a first run's values, as a recording would hold them
+    for (const auto& [key, value] : session.store().entries()) data.start.stored.emplace_back(key, value);
+    data.frames.assign(120, 1.0 / 60);
+    data.steps.assign(50, ReplayStep{1, 0, 0.25f, 0});  // a second of full throttle, then nothing recorded
+    ReplayEvent indicator;
+    indicator.frame = 30;
+    indicator.inFrame = true;
+    indicator.isButton = false;
+    indicator.op = ReplayOp::Indicator;
+    indicator.value = static_cast<float>(static_cast<int>(Indicator::Right));
+    ReplayEvent gone;
+    gone.frame = 40;
+    gone.path = "No Such Canvas#0/Button#0";
+    data.events = {indicator, gone};
+    std::string error;
+    ReplayDriver* driver = ReplayDriver::Start(session, std::move(data), error);
+    ASSERT_NE(driver, nullptr) << error;
+    BusSetting* bs = session.engine().FindFirstActive<BusSetting>();
+    ASSERT_TRUE(bs && bs->controllerV3);
+    VehicleController& vc = *bs->controllerV3;
+    for (int f = 0; f < 30; ++f) ASSERT_TRUE(driver->Advance());  // frames 0 .. 29
+    EXPECT_EQ(vc.indicator, Indicator::Off);
+    EXPECT_FLOAT_EQ(vc.throttleInput, 1);
+    EXPECT_FLOAT_EQ(vc.steerInput, 0.25f);
+    ASSERT_TRUE(driver->Advance());
+    EXPECT_EQ(vc.indicator, Indicator::Right) << "the op runs in its own frame, 30";
+    EXPECT_EQ(driver->missed(), 0);
+    while (driver->Advance()) {}
+    EXPECT_TRUE(driver->finished());
+    EXPECT_EQ(driver->framesPlayed(), 120u);
+    EXPECT_EQ(driver->missed(), 1) << "the button that is not there";
+    EXPECT_TRUE(driver->stepsRanOut());
+    session.engine().Destroy(&driver->gameObject());
+    session.engine().Frame(1.0 / 60);
+    EXPECT_EQ(InputTap::vehicleStep, nullptr);
 }
 
 }  // namespace
