@@ -39,10 +39,9 @@ struct GameRun {
     int code = -1;
 };
 
-GameRun Game(const std::string& args) {
+GameRun Shell(const std::string& command) {
     GameRun r;
-    const std::string command = std::string("'") + BUS_SIM_EXE + "' " + args + " 2>&1";
-    FILE* p = popen(command.c_str(), "r");
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
     if (!p) return r;
     char buf[512];
     while (std::fgets(buf, sizeof buf, p)) r.out += buf;
@@ -50,6 +49,8 @@ GameRun Game(const std::string& args) {
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
+
+GameRun Game(const std::string& args) { return Shell(std::string("'") + BUS_SIM_EXE + "' " + args); }
 
 struct TempDir {
     std::string path;
@@ -320,6 +321,39 @@ TEST(ReplayDriverTest, FeedsStepsAndOpsAtTheirFramesAndCountsWhatWentOtherwise) 
     session.engine().Destroy(&driver->gameObject());
     session.engine().Frame(1.0 / 60);
     EXPECT_EQ(InputTap::vehicleStep, nullptr);
+}
+
+}  // namespace
+}  // namespace bus
+
+namespace bus {
+namespace {
+
+// The first display from :93 to :99 with neither a lock nor a socket; empty when all are taken.
+std::string FreeDisplay() {
+    for (int n = 93; n <= 99; ++n) {
+        std::error_code ec;
+        if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock", ec) && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n), ec))
+            return ":" + std::to_string(n);
+    }
+    return {};
+}
+
+// In the window the replay plays and is drawn, with its speed label over the scene.
+TEST_F(ReplayRun, PlaysInTheWindowAndTakesItsPicture) {
+    ASSERT_EQ(recordCode_, 0) << *recordOut_;
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    const std::string display = FreeDisplay();
+    if (display.empty()) GTEST_SKIP() << "every display from :93 to :99 is in use";
+    TempDir dir;
+    const std::string shot = dir.path + "/replay.png";
+    // An X server of its own for the run, stopped after it.
+    const GameRun r = Shell("Xvfb " + display + " -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 & x=$!; sleep 1; DISPLAY=" +
+                            display + " '" + BUS_SIM_EXE + "' --replay '" + File() + "' --save-dir '" + dir.path +
+                            "/save' --screenshot '" + shot + "' --after-seconds 2; rc=$?; kill $x; exit $rc");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("saved " + shot), std::string::npos) << r.out;
+    EXPECT_GT(fs::file_size(shot), 10000u);
 }
 
 }  // namespace
