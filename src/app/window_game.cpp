@@ -111,7 +111,10 @@ int PlayReplayInWindow(Engine& engine, sdl::SdlFrontend& frontend, ReplayDriver&
             if (!driver.Advance()) break;
         if (driver.finished() && !toldEnd) {
             toldEnd = true;
-            std::printf("replay: played to its end (%zu frames)\n", driver.framesPlayed());
+            std::printf("replay: played to its end (%zu frames)%s\n", driver.framesPlayed(),
+                        !driver.knowsEnd()     ? ""
+                        : driver.endMatches() ? ", the save holds exactly what it held at the recording's end"
+                                              : ", the save differs from the recording's end");
         }
         const int state = driver.finished() ? 4 : paused ? 3 : speed;
         if (state != shownState) {  // the label is written when it changes, not each frame

@@ -61,6 +61,10 @@ bool ReplayDriver::Advance() {
 
 void ReplayDriver::OnFrame() { Fire(true); }
 
+bool ReplayDriver::endMatches() const {
+    return data_.hasEnd && engine().store && StoreDigest(*engine().store) == data_.endState;
+}
+
 void ReplayDriver::Fire(bool inFrame) {
     const std::uint32_t now = static_cast<std::uint32_t>(engine().time().frameCount - startFrame_);
     for (; event_ < data_.events.size(); ++event_) {
@@ -149,7 +153,12 @@ int RunReplayHeadless(const SessionOptions& sessionOptions, const AppOptions& op
     if (driver->missed() > 0 || driver->stepsRanOut())
         std::printf("replay: the drive went otherwise than recorded (%d actions found nothing to work%s)\n",
                     driver->missed(), driver->stepsRanOut() ? ", more steps than recorded" : "");
-    return session.SaveProgress() ? 0 : 1;
+    bool same = true;
+    if (driver->knowsEnd()) {
+        same = driver->endMatches();
+        std::printf("replay: the save %s the recording's end\n", same ? "holds exactly what it held at" : "differs from");
+    }
+    return session.SaveProgress() && same ? 0 : 1;
 }
 
 }  // namespace bus

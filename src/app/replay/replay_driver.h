@@ -30,6 +30,9 @@ public:
     // Recorded events whose button or level was not there when their frame came.
     int missed() const { return missed_; }
     bool stepsRanOut() const { return stepsRanOut_; }
+    // With a recording that ended normally: whether the save now holds what it held then.
+    bool knowsEnd() const { return data_.hasEnd; }
+    bool endMatches() const;
 
     void OnFrame() override;
     void OnDestroyed() override;

@@ -1,10 +1,13 @@
 #include "app/replay/replay_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "platform/store/key_value_store.h"
 
 namespace bus {
 
@@ -48,6 +51,25 @@ bool Take(const std::string& data, std::size_t& at, T& out) {
 }
 
 }  // namespace
+
+std::uint64_t StoreDigest(const KeyValueStore& store) {
+    std::vector<const StoreCache::value_type*> sorted;
+    for (const auto& entry : store.entries()) sorted.push_back(&entry);
+    std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
+    std::uint64_t h = 1469598103934665603ULL;  // FNV-1a
+    auto mix = [&h](const void* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ULL;
+    };
+    for (const auto* e : sorted) {
+        const StoredValue& v = e->second;
+        mix(e->first.data(), e->first.size() + 1);
+        mix(&v.type, sizeof v.type);
+        if (v.type == StoredValue::Type::Int) mix(&v.intValue, sizeof v.intValue);
+        if (v.type == StoredValue::Type::Float) mix(&v.floatValue, sizeof v.floatValue);
+        if (v.type == StoredValue::Type::String) mix(v.stringValue.data(), v.stringValue.size() + 1);
+    }
+    return h;
+}
 
 std::string ReplayHeader(const ReplayStart& s) {
     std::ostringstream h;
@@ -172,6 +194,9 @@ bool ReadReplay(const std::string& path, ReplayData& out, std::string& error) {
                 if (kind < 1 || kind > kLastReplayOp) { error = path + ": a damaged record"; return false; }
             }
             if (whole) out.events.push_back(std::move(e));
+        } else if (tag == replay_record::kEnd) {
+            whole = Take(data, at, out.endState);
+            out.hasEnd = whole;
         } else {
             error = path + ": a damaged record at byte " + std::to_string(recordAt);
             return false;

@@ -53,7 +53,13 @@ struct ReplayData {
     std::vector<ReplayStep> steps;
     std::vector<ReplayEvent> events;  // in the order they happened
     bool cutShort = false;            // the file ended inside a record
+    bool hasEnd = false;              // the recording ended normally and holds its end state
+    std::uint64_t endState = 0;       // StoreDigest of the save when it ended
 };
+
+class KeyValueStore;
+// One number for every stored key and value, in key order: equal saves give equal digests.
+std::uint64_t StoreDigest(const KeyValueStore& store);
 
 // The header's text, ending with the line "data".
 std::string ReplayHeader(const ReplayStart& start);
@@ -68,6 +74,7 @@ constexpr char kFrame = 'F';   // double dt
 constexpr char kStep = 'S';    // 4 floats
 constexpr char kButton = 'B';  // u32 frame, u8 inFrame, u8 act, u16 length, path
 constexpr char kOp = 'O';      // u32 frame, u8 inFrame, u8 op, float value
+constexpr char kEnd = 'E';     // u64 StoreDigest: the last record of a recording that ended
 }  // namespace replay_record
 
 }  // namespace bus

@@ -93,6 +93,15 @@ void ReplayRecorder::OnFrame() {
 }
 
 void ReplayRecorder::OnDestroyed() {
+    // A recording that ends normally says what the save held at its end, so its replay can tell
+    // whether it reached the same state.
+    if (engine().store) {
+        const std::uint64_t digest = StoreDigest(*engine().store);
+        char record[1 + sizeof digest];
+        record[0] = replay_record::kEnd;
+        std::memcpy(record + 1, &digest, sizeof digest);
+        Put(record, sizeof record);
+    }
     Flush();
     if (file_) std::fclose(file_);
     file_ = nullptr;

@@ -117,6 +117,17 @@ TEST_F(ReplayRun, HeadlessReplayEndsWithEveryStoredValueBitForBit) {
     KeyValueStore s(played.path);
     EXPECT_GT(s.ReadInt(keys::kMoney), 1000) << "the replayed level was driven to its results";
     EXPECT_NE(r.out.find("money " + std::to_string(s.ReadInt(keys::kMoney))), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("holds exactly what it held at the recording's end"), std::string::npos) << r.out;
+
+    // The recording's own word on its end state is checked: a different one fails the replay.
+    std::string data = ReadFile(File());
+    ASSERT_EQ(data[data.size() - 9], 'E');
+    data.back() = static_cast<char>(data.back() ^ 1);
+    TempDir other;
+    WriteFile(other.path + "/changed.replay", data);
+    const GameRun changed = Game("--headless --replay '" + other.path + "/changed.replay' --save-dir '" + other.path + "/save'");
+    EXPECT_EQ(changed.code, 1) << changed.out;
+    EXPECT_NE(changed.out.find("differs from the recording's end"), std::string::npos) << changed.out;
 }
 
 TEST_F(ReplayRun, ARecordingCutShortByAKilledGamePlaysUpToItsLastRecord) {
