@@ -11,6 +11,8 @@
 #include "app/autoplay_run.h"
 #include "app/enter_game.h"
 #include "app/game_session.h"
+#include "app/replay/replay_driver.h"
+#include "app/replay/replay_recorder.h"
 #include "app/run_timing.h"
 #include "app/script_run.h"
 #include "app/window_game.h"
@@ -39,7 +41,9 @@ SessionOptions SessionFor(const AppOptions& o) {
 }
 
 int RunFrames(GameSession& session, const AppOptions& options, long frames, RunTiming& timing) {
+    const ReplayStart start = ReplayRecorder::StartOf(session, options);
     if (!EnterGame(session, options)) return 1;
+    ReplayRecorder::Attach(session, start, ReplayRecorder::PathFor(session.store().path()));
     Engine& e = session.engine();
     for (long f = 0; f < frames && !e.system().quitRequested(); ++f) {
         e.Frame(1.0 / 60.0);
@@ -73,6 +77,23 @@ int RunWithoutDisplay(const AppOptions& options, const std::string& noWindow) {
     return RunAutoplay(session, pilot);
 }
 
+// A replay plays on a fresh save: a temporary one unless --save-dir names a new folder.
+int RunReplay(const AppOptions& options, RunTiming& timing) {
+    SessionOptions s = SessionFor(options);
+    if (s.saveDir.empty()) s.saveDir = TemporarySaveDir();
+    if (s.saveDir.empty()) {
+        std::fprintf(stderr, "bus-sim: no temporary folder for the replay's save\n");
+        return 1;
+    }
+    if (!options.headless) {
+        std::string noWindow;
+        const int rc = RunWindowGame(s, options, noWindow, &timing);
+        if (rc >= 0) return rc;
+        std::printf("bus-sim: no window (%s); the replay plays headless\n", noWindow.c_str());
+    }
+    return RunReplayHeadless(s, options);
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -87,6 +108,7 @@ int RunApp(int argc, char** argv) {
     if (options.version) { std::printf("bus-sim %s\n", BUS_SIM_VERSION); return 0; }
     timing.enabled = options.timing;
     try {
+        if (!options.replay.empty()) return RunReplay(options, timing);
         // A scenario runs headless, unless a screenshot of its last state is asked for.
         if (!options.headless && (options.script.empty() || !options.screenshot.empty())) {
             std::string noWindow;

@@ -27,6 +27,10 @@ const char* HelpText() {
            "  --frames N              run N frames of 1/60 s from the splash (or the level), then exit\n"
            "  --script FILE           run a scenario file (headless) and exit with its result; with\n"
            "                          --screenshot, in the window, saving a PNG of its last state\n"
+           "  --replay FILE           play a recorded drive back (headless, or in the window: P pauses,\n"
+           "                          G and B speed it up and down x1/x4/x16, V changes the camera);\n"
+           "                          on a fresh save: a temporary one unless --save-dir names a new folder.\n"
+           "                          Every drive is recorded to replays/last.replay beside the save\n"
            "  --save-dir DIR          keep the save in DIR instead of the user's data folder\n"
            "  --content DIR           read buses, levels and texts from DIR\n"
            "  --autoplay              the built-in driver plays from the current save (in the window\n"
@@ -68,6 +72,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         else if (a == "--levels") { if (!ToLong(value, n) || n < 1) return need("a number of levels"); o.levels = static_cast<int>(n); ++i; }
         else if (a == "--seed") { if (!ToLong(value, n)) return need("a number"); o.seed = static_cast<std::uint64_t>(n); ++i; }
         else if (a == "--after-seconds") { if (!ToDouble(value, d) || d < 0) return need("seconds"); o.afterSeconds = d; ++i; }
+        else if (a == "--replay") { if (!value) return need("a file"); o.replay = value; ++i; }
         else if (a == "--script") { if (!value) return need("a file"); o.script = value; ++i; }
         else if (a == "--save-dir") { if (!value) return need("a folder"); o.saveDir = value; ++i; }
         else if (a == "--content") { if (!value) return need("a folder"); o.contentDir = value; ++i; }

@@ -11,6 +11,7 @@ struct AppOptions {
     bool headless = false;
     long frames = -1;         // --frames N: run N frames and exit
     std::string script;       // --script FILE
+    std::string replay;       // --replay FILE
     std::string saveDir;      // --save-dir DIR
     std::string contentDir;   // --content DIR
     std::string screenshot;   // --screenshot FILE

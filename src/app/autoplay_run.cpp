@@ -7,6 +7,8 @@
 #include "app/enter_game.h"
 #include "app/game_session.h"
 #include "app/report_output.h"
+#include "app/replay/replay_recorder.h"
+#include "platform/core/input_tap.h"
 #include "level/bus_setting.h"
 #include "scenes/level_geometry.h"
 #include "state/stored_keys.h"
@@ -42,8 +44,10 @@ bool PlayOneLevel(Engine& engine, Autopilot& pilot, double maxSeconds) {
 
 int RunAutoplay(GameSession& session, const AppOptions& options) {
     Engine& engine = session.engine();
+    const ReplayStart start = ReplayRecorder::StartOf(session, options);
     if (!EnterGame(session, options)) return 1;
     Autopilot* pilot = AddAutopilot(engine);
+    ReplayRecorder::Attach(session, start, ReplayRecorder::PathFor(session.store().path()));
     int played = 0;
     for (; played < options.levels; ++played) {
         const bool completed = PlayOneLevel(engine, *pilot, kLevelSeconds);
@@ -59,7 +63,10 @@ int RunAutoplay(GameSession& session, const AppOptions& options) {
         const LevelGeometry* geo = engine.FindFirstActive<LevelGeometry>();
         const int next = (geo ? geo->levelIndex : session.store().ReadInt(keys::kLevel)) + 1;
         if (!bs || next >= static_cast<int>(session.content().levels.size())) { ++played; break; }
+        DriverActs acts;
+        ReplayRecorder::Op(ReplayOp::NextLevel);
         bs->Next();
+        ReplayRecorder::Op(ReplayOp::SelectLevel, static_cast<float>(next));
         bs->SelectLevel(next);
         engine.Frame(kFrame);  // the load takes effect at the end of this frame
     }

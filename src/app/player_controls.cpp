@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/replay/replay_recorder.h"
 #include "controls/touch_pedals.h"
 
 #include "level/bus_setting.h"
@@ -47,11 +48,16 @@ void PlayerControls::Apply(const sdl::DriverInput& in) {
             vc->steerInput = touchSteer != 0 ? touchSteer : in.steer;
             // The handbrake is the cab's toggle (its rule writes the input each step).
         }
-        if (in.highBeam) vc->highBeam = !vc->highBeam;
+        if (in.highBeam) {
+            ReplayRecorder::Op(ReplayOp::HighBeam);
+            vc->highBeam = !vc->highBeam;
+        }
         using Ind = Indicator;
+        const Ind before = vc->indicator;
         if (in.leftIndicator) vc->indicator = vc->indicator == Ind::Left ? Ind::Off : Ind::Left;
         if (in.rightIndicator) vc->indicator = vc->indicator == Ind::Right ? Ind::Off : Ind::Right;
         if (in.hazard) vc->indicator = vc->indicator == Ind::All ? Ind::Off : Ind::All;
+        if (vc->indicator != before) ReplayRecorder::Op(ReplayOp::Indicator, static_cast<float>(static_cast<int>(vc->indicator)));
     }
     if (in.door) Press("DoorOpenClose");
     if (in.hornDown)
@@ -70,7 +76,10 @@ void PlayerControls::Apply(const sdl::DriverInput& in) {
     // The pause button while driving, the garage's resume while paused; the results have neither.
     if (in.pause) Press(engine_.time().timeScale > 0 ? "Pause" : "Resume");
     if (in.cameraNext)
-        if (auto* cam = engine_.FindFirstActive<VehicleCamera>()) cam->ChangeView();
+        if (auto* cam = engine_.FindFirstActive<VehicleCamera>()) {
+            ReplayRecorder::Op(ReplayOp::Camera);
+            cam->ChangeView();
+        }
 }
 
 PlayerControls::Hold* PlayerControls::HoldOf(std::int64_t pointer) {

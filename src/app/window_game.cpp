@@ -13,6 +13,9 @@
 #include "app/enter_game.h"
 #include "app/game_session.h"
 #include "app/player_controls.h"
+#include "app/replay/replay_driver.h"
+#include "app/replay/replay_recorder.h"
+#include "app/replay/replay_window.h"
 #include "app/run_timing.h"
 #include "app/script_run.h"
 #include "content/content_loader.h"
@@ -24,6 +27,7 @@
 #include "level/parking.h"
 #include "level/pick_up_point.h"
 #include "platform/anim/line_renderer.h"
+#include "platform/core/input_tap.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -90,7 +94,22 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         noWindow = frontend.error();
         return -1;
     }
-    GameSession session(sessionOptions, content.get());
+    ReplayData replay;
+    SessionOptions so = sessionOptions;
+    if (!options.replay.empty()) {
+        std::string error;
+        if (!ReadReplay(options.replay, replay, error)) {
+            std::fprintf(stderr, "bus-sim: %s\n", error.c_str());
+            return 1;
+        }
+        if (ReplaySaveInUse(so.saveDir)) {
+            std::fprintf(stderr, "bus-sim: %s already holds a save; a replay plays on a fresh save folder\n",
+                         so.saveDir.c_str());
+            return 1;
+        }
+        so.seed = replay.start.seed;
+    }
+    GameSession session(so, content.get());
     session.TellNewNotice();
     Engine& engine = session.engine();
     const LevelData* shownCity = nullptr;
@@ -113,10 +132,24 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         else std::printf("saved %s\n", options.screenshot.c_str());
         return ok ? rc : 1;
     }
+    if (!options.replay.empty()) {
+        std::string error;
+        ReplayDriver* driver = ReplayDriver::Start(session, std::move(replay), error);
+        if (!driver) {
+            std::fprintf(stderr, "bus-sim: %s\n", error.c_str());
+            return 1;
+        }
+        return PlayReplayInWindow(engine, frontend, *driver, options, [&] {
+            showCity();
+            frontend.Draw(engine, ViewOf(engine));
+        });
+    }
     engine.system().launchBrowser = true;
+    const ReplayStart start = ReplayRecorder::StartOf(session, options);
     if (!EnterGame(session, options)) return 1;
     // --autoplay in the window: watch the built-in driver play; keys still work the buttons.
     if (options.autoplay) AddAutopilot(engine);
+    ReplayRecorder::Attach(session, start, ReplayRecorder::PathFor(session.store().path()));
 
     PlayerControls controls(engine);
     controls.driveBus = !options.autoplay;
@@ -140,8 +173,11 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
             input.brake = 0;
             input.steer = 0;
         }
-        controls.ApplyClicks(clicks);
-        controls.Apply(input);
+        {
+            DriverActs acts;  // what the player works is recorded for a replay
+            controls.ApplyClicks(clicks);
+            controls.Apply(input);
+        }
         engine.Frame(dt);
         access.Serve(frontend.input());
         session.TellNewNotice();

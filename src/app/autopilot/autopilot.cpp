@@ -11,6 +11,7 @@
 #include "level/parking.h"
 #include "level/pick_up_point.h"
 #include "platform/core/engine.h"
+#include "platform/core/input_tap.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/key_value_store.h"
@@ -56,6 +57,7 @@ void Autopilot::Reset() {
 }
 
 void Autopilot::OnFrame() {
+    DriverActs acts;  // what it presses is recorded for a replay
     BusSetting* bs = engine().FindFirstActive<BusSetting>();
     if (!bs) { level_ = nullptr; return; }
     if (bs != level_ || engine().scenes().switchCount() != levelScene_) {
@@ -192,6 +194,7 @@ void Autopilot::WatchEvents(BusSetting& bs) {
 }
 
 void Autopilot::OnPhysicsStep() {
+    DriverActs acts;
     BusSetting* bs = engine().FindFirstActive<BusSetting>();
     if (!bs || bs != level_ || engine().scenes().switchCount() != levelScene_) return;
     DriveStep(*bs);

@@ -1,4 +1,5 @@
 #include "app/autopilot/upkeep_pilot.h"
+#include "app/replay/replay_recorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,7 @@ bool UpkeepPilot::Frame(BusSetting& bs, bool driving, MoneyBook& book, const Say
     VehicleController* vc = bs.controllerV3;
     // Emergency fuel leaves the engine off: turn the key, as the reminder says.
     if (vc && !vc->engineRunning && vc->fuelLevel > 0 && engine.time().timeScale > 0) {
+        ReplayRecorder::Op(ReplayOp::StartEngine);
         vc->StartEngine();
         if (vc->engineRunning) say("engine started");
     }
@@ -116,6 +118,7 @@ bool UpkeepPilot::Frame(BusSetting& bs, bool driving, MoneyBook& book, const Say
         stillSince_ = now;
     } else if (now - stillSince_ >= kStuckSeconds && !Shown(bs.rescuePanel)) {
         say("stuck for 30 s: asking for a rescue");
+        ReplayRecorder::Op(ReplayOp::Rescue);
         bs.RescuePanelActive();
         stillSince_ = -1;
     }
@@ -184,6 +187,7 @@ bool UpkeepPilot::Answer(BusSetting& bs, MoneyBook& book, const Say& say) {
         if (vc && slider) {
             units = static_cast<int>(slider->maxValue() - vc->fuelLevel);
             while (units > 0 && FuelPrice(units) > money) --units;
+            ReplayRecorder::Op(ReplayOp::FuelSlider, vc->fuelLevel + static_cast<float>(units));
             slider->SetValue(vc->fuelLevel + static_cast<float>(units));
         }
         if (units > 0 && bs.fuelAmount > 0) {

@@ -60,6 +60,8 @@ public:
     bool unsavedProgress() const { return droppedWrites_ || failing_; }
     // The save file's path (kept even when it could not be opened); empty for MemoryOnly.
     const std::string& path() const { return path_; }
+    // Every stored key and its value (a replay starts from them).
+    const StoreCache& entries() const { return cache_; }
     // True while writes reach the save file.
     bool persistent() const { return file_.writable() && !failing_; }
 

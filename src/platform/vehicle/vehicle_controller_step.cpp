@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/input_tap.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/stability_control.h"
@@ -50,6 +51,7 @@ GearboxFigures VehicleController::gearbox() const {
 }
 
 void VehicleController::OnPhysicsStep() {
+    if (InputTap::vehicleStep) InputTap::vehicleStep(*this);  // a replay records or feeds the inputs
     const float dt = static_cast<float>(Time::fixedDeltaTime);
     if (body_ && body_->mass != mass) body_->mass = mass;  // the body weighs what the bus model says
     ReadBody(dt);
