@@ -23,14 +23,23 @@ using namespace bus;
 
 constexpr int kCity = 6;
 
-void BM_GamePlayFrameTraffic(benchmark::State& state) {
-    const bool traffic = state.range(0) != 0;
+SessionOptions InMemory() {
     SessionOptions options;
     options.memoryStore = true;
-    GameSession session(options);
+    return options;
+}
+
+// New York from a fresh save, its level started.
+void StartCity(GameSession& session) {
     FirstRunSetup(session.store(), session.engine().system());
     session.store().WriteInt(keys::kLevel, kCity);
     session.Start(session.engine().scenes().IndexOf(kGamePlayScene));
+}
+
+void BM_GamePlayFrameTraffic(benchmark::State& state) {
+    const bool traffic = state.range(0) != 0;
+    GameSession session(InMemory());
+    StartCity(session);
     Engine& engine = session.engine();
     for (int i = 0; i < 180; ++i) engine.Frame(1.0 / 60.0);  // past the traffic's switch-on at 2 s
     BusSetting* setting = engine.FindFirstActive<BusSetting>();
@@ -60,12 +69,8 @@ BENCHMARK(BM_GamePlayFrameTraffic)->Arg(0)->Arg(1)->Iterations(3000)->Repetition
 // The traffic's own step alone (lanes, gaps, signals, poses of every car), called the way the
 // physics step calls it: a frame at 60 Hz runs 50/60 of these on average.
 void BM_TrafficStepOnly(benchmark::State& state) {
-    SessionOptions options;
-    options.memoryStore = true;
-    GameSession session(options);
-    FirstRunSetup(session.store(), session.engine().system());
-    session.store().WriteInt(keys::kLevel, kCity);
-    session.Start(session.engine().scenes().IndexOf(kGamePlayScene));
+    GameSession session(InMemory());
+    StartCity(session);
     Engine& engine = session.engine();
     for (int i = 0; i < 180; ++i) engine.Frame(1.0 / 60.0);
     TrafficSystem* system = engine.FindFirstActive<BusSetting>()->trafficController->GetComponent<TrafficSystem>();
