@@ -28,7 +28,7 @@ void DriveEvent::SetNote(std::string_view text) {
     // Back off continuation bytes so a cut never splits a character.
     if (n < text.size())
         while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    std::memcpy(note.data(), text.data(), n);
+    if (n > 0) std::memcpy(note.data(), text.data(), n);  // an empty view may hold no pointer
     note[n] = '\0';
 }
 
