@@ -10,38 +10,15 @@
 #include "sdl/canvas_mapping.h"
 #include "sdl/input/input_mapper.h"
 #include "sdl/input/key_bindings.h"
+#include "sdl/input/mapper_fixture.h"
 
 namespace bus::sdl {
 namespace {
 
-class AccessInput : public ::testing::Test {
+class AccessInput : public test::MapperTest {
 protected:
     void SetUp() override { BindingTable::Shared().Reset(); }
     void TearDown() override { BindingTable::Shared().Reset(); }
-    void Key(SDL_Keycode key, bool down, bool repeat = false) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.sym = key;
-        e.key.repeat = repeat ? 1 : 0;
-        mapper.HandleEvent(e, input, clicks, mapping);
-    }
-    void Button(SDL_GameControllerButton b, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-        e.cbutton.button = static_cast<Uint8>(b);
-        mapper.HandleEvent(e, input, clicks, mapping);
-    }
-    void Tap(SDL_Keycode key) {
-        Key(key, true);
-        Key(key, false);
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 100); ++i) mapper.Update(input, 0.01f);
-    }
-    InputMapper mapper;
-    DriverInput input;
-    std::vector<CanvasClick> clicks;
-    CanvasMapping mapping;
 };
 
 TEST_F(AccessInput, ARemappedKeyDrivesAndTheOldOnesNoLonger) {

@@ -11,29 +11,14 @@
 #include "sdl/canvas_mapping.h"
 #include "sdl/input/input_mapper.h"
 #include "sdl/input/key_bindings.h"
+#include "sdl/input/mapper_fixture.h"
 
 namespace bus::sdl {
 namespace {
 // ---------------------------------------------------------------------------------------------
 // Input
 
-class InputKeys : public ::testing::Test {
-protected:
-    void Key(SDL_Keycode key, bool down, bool repeat = false) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.sym = key;
-        e.key.repeat = repeat ? 1 : 0;
-        mapper.HandleEvent(e, input, clicks, mapping);
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 100); ++i) mapper.Update(input, 0.01f);
-    }
-    InputMapper mapper;
-    DriverInput input;
-    std::vector<CanvasClick> clicks;
-    CanvasMapping mapping;
-};
+using InputKeys = test::MapperTest;
 
 TEST_F(InputKeys, PressesBecomeOneShotActions) {
     struct Case {
