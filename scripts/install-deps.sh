@@ -3,7 +3,8 @@
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
       libbox2d-dev libsqlite3-dev nlohmann-json3-dev
-      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-noto-core fonts-noto-cjk)
+      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev libglm-dev
+      fonts-noto-core fonts-noto-cjk)
 # CI's checking tree is built with clang: its sanitizers and libFuzzer come with libclang-rt-14-dev.
 [ "${WITH_CLANG:-0}" = 1 ] && pkgs+=(clang libclang-rt-14-dev)
 [ "${WITH_XVFB:-0}" = 1 ] && pkgs+=(xvfb xauth)

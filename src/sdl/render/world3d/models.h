@@ -1,0 +1,78 @@
+// The 3D models of everything that is not the static city, built from content: a bus from its
+// shape, each kind of car, a walking person, the trees, the props (stops, stations, signs,
+// signals, cameras, toll plazas and barriers, street lamps) and the cab the driver sees.
+//
+// A model is a few parts. Each part is drawn with its own transform on top of the object's, so
+// wheels roll and steer, doors open, a boom swings, limbs swing and lamps light independently.
+// Models sit in their object's frame: origin on the ground under the object's position, x right,
+// y up, z forward.
+#pragma once
+#include <vector>
+
+#include "platform/traffic/traffic_car.h"
+#include "sdl/render/bus_look.h"
+#include "sdl/render/scene_look.h"
+#include "sdl/render/world3d/mesh_data.h"
+
+namespace bus::sdl {
+
+enum class PartRole : std::uint8_t {
+    Body,            // fixed to the object
+    Rear,            // an articulated bus's rear section, turning about `pivot`
+    Wheel,           // rolls about x through `pivot`; front wheels (steers) also turn about y
+    Door,            // slides out and along by the door's opening (0 shut .. 1 open)
+    HeadLight,       // Lamp surfaces, lit with the headlights
+    TailLight,       // lit with the headlights, brighter when braking
+    BrakeLight,
+    IndicatorLeft,
+    IndicatorRight,
+    SteeringWheel,   // turns about its own axis through `pivot` (axis: `axis`)
+    Boom,            // a barrier's arm, lifting about z through `pivot`
+    SignalRed,       // a signal head's lamps
+    SignalAmber,
+    SignalGreen,
+    StreetLamp,      // a street lamp's head, lit at night
+    Head,            // a person's parts: the legs and arms swing about x through `pivot`
+    Torso,
+    LegLeft,
+    LegRight,
+    ArmLeft,
+    ArmRight,
+};
+
+struct ModelPart {
+    PartRole role = PartRole::Body;
+    MeshData mesh;
+    glm::vec3 pivot{0};        // in the model's frame
+    glm::vec3 axis{1, 0, 0};   // turning axis where the role turns
+    int slot = 0;              // which wheel (front axle first, left before right) or door (front first)
+    bool steers = false;       // a wheel on a steering axle
+};
+
+struct Model {
+    std::vector<ModelPart> parts;
+    glm::vec3 boundsMin{0}, boundsMax{0};
+};
+
+// A bus from its content shape: body in paint (Material::Paint), windows, bumpers, wheels,
+// doors on the right side, head/tail/brake lights and indicators, a second deck and an
+// articulation where the shape has them. The model's origin is where the 2D picture puts the
+// object's position.
+Model BuildBusModel(const BusShape& shape, const WheelStyle& wheel);
+// A traffic car of a kind and size (metres: width, height, length), body in paint.
+Model BuildCarModel(CarKind kind, glm::vec3 size);
+// A person about 1.75 m tall, facing +z, standing on the origin; coloured through the tint.
+Model BuildPersonModel();
+Model BuildTreeModel();
+// A prop for a scene object's look: a stop's shelter, sign and bay; a station's pump or bay with
+// its sign; a speed sign showing `number` (0: no number); a camera; a signal with its three
+// lamps; a toll plaza's booth and canopy; a barrier with its boom; a street lamp. `size` is the
+// object's collider size (width, height, length) where the prop should fit it. Looks without a
+// prop of their own (Hidden, Zone) give an empty model.
+Model BuildPropModel(Look look, int number, glm::vec3 size);
+// What the driver sees of the cab from the seat: the dashboard, the steering wheel
+// (SteeringWheel part), the windscreen pillars and the gear letter shown by `gear` ('D', 'N',
+// 'R' or 'P'), for a bus of this shape.
+Model BuildCabModel(const BusShape& shape, char gear);
+
+}  // namespace bus::sdl
