@@ -31,6 +31,7 @@
 
 #include "app/app_options.h"
 #include "common/alloc_counter.h"
+#include "common/xvfb_server.h"
 #include "app/game_session.h"
 #include "controls/dashboard_display.h"
 #include "level/brake_crash_messages.h"
@@ -166,41 +167,6 @@ private:
     int code_ = -1;
 };
 
-// An X server of our own on the first free display from :93 to :99.
-class Xvfb {
-public:
-    explicit Xvfb(const std::string& binary) {
-        const std::string log = ::testing::TempDir() + "window_game_xvfb_" + std::to_string(getpid());
-        for (int n = 93; n <= 99 && display_.empty(); ++n) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            struct stat st {};
-            if (stat(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), &st) == 0 || stat(socket.c_str(), &st) == 0)
-                continue;
-            auto server = std::make_unique<Child>(
-                std::vector<std::string>{binary, ":" + std::to_string(n), "-screen", "0", "1280x720x24", "-nolisten",
-                                         "tcp", "-noreset"},
-                EnvironmentWith({}), log + ".out", log + ".err");
-            // Up when its socket is there; a server that ends lost the display to someone else.
-            const auto end = Clock::now() + std::chrono::seconds(10);
-            while (server->Running() && stat(socket.c_str(), &st) != 0 && Clock::now() < end)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (server->Running() && stat(socket.c_str(), &st) == 0) {
-                display_ = ":" + std::to_string(n);
-                server_ = std::move(server);
-            } else {
-                why_ += ":" + std::to_string(n) + " " + ReadFile(log + ".err").substr(0, 200) + "; ";
-            }
-        }
-    }
-    const std::string& display() const { return display_; }  // empty: none could start
-    const std::string& why() const { return why_; }
-
-private:
-    std::unique_ptr<Child> server_;
-    std::string display_;
-    std::string why_;
-};
-
 std::string FreshDir(const std::string& name) {
     const std::string dir = ::testing::TempDir() + name + "_" + std::to_string(getpid());
     fs::remove_all(dir);
@@ -284,8 +250,8 @@ TEST(WindowGameOptions, HoldThrottleIsAnOptionOfItsOwn) {
 TEST(WindowGameXvfb, DrivesTenSecondsAndTheScreenshotShowsWorldAndHud) {
     const std::string xvfb = FindOnPath("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it with WITH_XVFB=1)";
-    Xvfb server(xvfb);
-    ASSERT_FALSE(server.display().empty()) << "no Xvfb display could start on :93..:99: " << server.why();
+    test::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << server.why();
 
     const std::string save = FreshDir("window_game_save");
     const std::string shot = ::testing::TempDir() + "window_game_shot_" + std::to_string(getpid()) + ".png";
@@ -367,11 +333,16 @@ Shot PlayAndShoot(const std::string& display, bool holdThrottle, const char* sec
                                      "--after-seconds", seconds};
     if (holdThrottle) argv.push_back("--hold-throttle");
     Shot out;
+    int code = -1;
     {
         Child game(argv, EnvironmentWith({"DISPLAY=" + display}), shot + ".out", shot + ".err");
-        if (!game.started() || game.Wait(90) != 0) return out;
+        if (game.started()) code = game.Wait(90);
     }
     out.said = ReadFile(shot + ".out");
+    if (code != 0) {
+        out.said += "\nexit code " + std::to_string(code) + "; stderr:\n" + ReadFile(shot + ".err");
+        return out;
+    }
     if (SDL_Surface* loaded = IMG_Load(shot.c_str())) {
         out.png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
@@ -384,8 +355,8 @@ Shot PlayAndShoot(const std::string& display, bool holdThrottle, const char* sec
 TEST(WindowGameXvfb, DashboardShowsTheSpeedWhileDriving) {
     const std::string xvfb = FindOnPath("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it with WITH_XVFB=1)";
-    Xvfb server(xvfb);
-    ASSERT_FALSE(server.display().empty()) << "no Xvfb display could start on :93..:99: " << server.why();
+    test::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << server.why();
 
     Shot driving = PlayAndShoot(server.display(), true, "8", "dashboard_driving");
     Shot standing = PlayAndShoot(server.display(), false, "3", "dashboard_standing");

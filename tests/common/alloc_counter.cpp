@@ -1,6 +1,5 @@
 #include "common/alloc_counter.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -10,7 +9,9 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace {
-std::atomic<long> gAllocations{0};
+// Per thread: a steady frame is the game thread's, and a worker of the session (a services
+// check, a content load) may allocate at any moment without that being the frame's doing.
+thread_local long tAllocations = 0;
 std::vector<int>* volatile gSink = nullptr;
 }  // namespace
 
@@ -18,7 +19,7 @@ std::vector<int>* volatile gSink = nullptr;
 // every pointer is freed by the allocator that made it (AddressSanitizer checks that pairing).
 namespace {
 void* Allocate(std::size_t n, std::size_t alignment) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++tAllocations;
     if (n == 0) n = 1;
     void* p = nullptr;
     if (alignment <= alignof(std::max_align_t)) return std::malloc(n);
@@ -56,7 +57,7 @@ void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcep
 
 namespace bus::test {
 
-long AllocationCount() { return gAllocations.load(); }
+long AllocationCount() { return tAllocations; }
 
 bool CounterWorks() {
     const long before = AllocationCount();

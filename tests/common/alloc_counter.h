@@ -1,4 +1,4 @@
-// Counts heap allocations in the test program, so steady-frame tests can show there are none.
+// Counts the calling thread's heap allocations, so steady-frame tests can show there are none.
 // The counter (alloc_counter.cpp) replaces the global operator new for the whole test binary.
 #pragma once
 

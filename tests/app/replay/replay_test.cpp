@@ -20,6 +20,7 @@
 #include "app/replay/replay_file.h"
 #include "app/replay/replay_recorder.h"
 #include "common/alloc_counter.h"
+#include "common/xvfb_server.h"
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
@@ -340,28 +341,16 @@ TEST(ReplayDriverTest, FeedsStepsAndOpsAtTheirFramesAndCountsWhatWentOtherwise) 
 namespace bus {
 namespace {
 
-// The first display from :93 to :99 with neither a lock nor a socket; empty when all are taken.
-std::string FreeDisplay() {
-    for (int n = 93; n <= 99; ++n) {
-        std::error_code ec;
-        if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock", ec) && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n), ec))
-            return ":" + std::to_string(n);
-    }
-    return {};
-}
-
 // In the window the replay plays and is drawn, with its speed label over the scene.
 TEST_F(ReplayRun, PlaysInTheWindowAndTakesItsPicture) {
     ASSERT_EQ(recordCode_, 0) << *recordOut_;
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
-    const std::string display = FreeDisplay();
-    if (display.empty()) GTEST_SKIP() << "every display from :93 to :99 is in use";
+    test::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << server.why();
     TempDir dir;
     const std::string shot = dir.path + "/replay.png";
-    // An X server of its own for the run, stopped after it.
-    const GameRun r = Shell("Xvfb " + display + " -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 & x=$!; sleep 1; DISPLAY=" +
-                            display + " '" + BUS_SIM_EXE + "' --replay '" + File() + "' --save-dir '" + dir.path +
-                            "/save' --screenshot '" + shot + "' --after-seconds 2; rc=$?; kill $x; exit $rc");
+    const GameRun r = Shell("DISPLAY=" + server.display() + " '" + BUS_SIM_EXE + "' --replay '" + File() +
+                            "' --save-dir '" + dir.path + "/save' --screenshot '" + shot + "' --after-seconds 2");
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("saved " + shot), std::string::npos) << r.out;
     EXPECT_GT(fs::file_size(shot), 10000u);
