@@ -47,6 +47,7 @@ struct ModelPart {
     glm::vec3 axis{1, 0, 0};   // turning axis where the role turns
     int slot = 0;              // which wheel (front axle first, left before right) or door (front first)
     bool steers = false;       // a wheel on a steering axle
+    bool onRear = false;       // rides on the articulated rear section: turns with the Rear part
 };
 
 struct Model {
