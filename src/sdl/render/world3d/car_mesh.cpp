@@ -104,7 +104,7 @@ Model BuildCarModel(CarKind kind, glm::vec3 size) {
             WheelSpec ws;
             ws.radius = r;
             ws.width = 0.2f;
-            ws.centre = {(side ? 1.0f : -1.0f) * (hx - 0.09f), r, axles[a]};
+            ws.centre = {(side ? 1.0f : -1.0f) * (hx - 0.14f), r, axles[a]};
             ws.outerIsPlusX = side == 1;
             ws.slot = a * 2 + side;
             ws.steers = a == 0;

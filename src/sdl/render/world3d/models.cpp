@@ -27,14 +27,15 @@ void AddWheel(Model& m, const WheelSpec& s, const WheelStyle& style) {
     MeshWriter w(part.mesh);
     const float out = s.outerIsPlusX ? 1.0f : -1.0f;
     w.Style(style.tyre, Material::Tyre);
-    w.Cylinder(s.centre, {1, 0, 0}, s.radius, s.width / 2, 14);
+    // A treaded tyre's blocks stand out of a slightly smaller drum, so both reach the ground.
+    constexpr float kBlock = 0.02f;
+    w.Cylinder(s.centre, {1, 0, 0}, style.tread ? s.radius - kBlock * 0.75f : s.radius, s.width / 2, 14);
     if (style.tread) {
-        // Blocks across the running face, so a treaded tyre reads as one when it rolls.
         for (int i = 0; i < 10; ++i) {
             const float a = 6.2831853f * i / 10;
             const glm::vec3 dir{0, std::cos(a), std::sin(a)};
-            const glm::vec3 at = s.centre + dir * (s.radius + 0.01f);
-            w.Bar(at - glm::vec3{s.width * 0.42f, 0, 0}, at + glm::vec3{s.width * 0.42f, 0, 0}, dir, 0.05f, 0.02f);
+            const glm::vec3 at = s.centre + dir * (s.radius - kBlock);
+            w.Bar(at - glm::vec3{s.width * 0.42f, 0, 0}, at + glm::vec3{s.width * 0.42f, 0, 0}, dir, 0.05f, kBlock);
         }
     }
     const float rimR = s.radius * std::clamp(style.rimSize, 0.1f, 0.95f);

@@ -57,7 +57,7 @@ void StopBay(Model& m, glm::vec3 size) {
         const float x0 = hx - (up ? 0.3f : 0.9f), x1 = hx - (up ? 0.9f : 0.3f);
         w.Bar({x0, kPaintY, z}, {x1, kPaintY, z + 1.2f}, {0, 1, 0}, 0.15f, 0.004f);
     }
-    GroundText(w, "BUS", 0, std::min(1.6f, hz * 0.5f));
+    GroundText(w, "BUS", 0, std::min({1.6f, hz * 0.5f, (2 * hx - 1.6f) / 2.6f}));
     // The shelter on the pavement beside the bay: glass back and sides, a roof, a bench.
     const float x0 = hx + 0.8f, x1 = hx + 2.2f;
     w.Style(kDark, Material::Plain);
