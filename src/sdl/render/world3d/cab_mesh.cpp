@@ -1,7 +1,7 @@
 // What the driver sees of the cab: the dashboard across the front with the gear letter in 3D
 // strokes, the steering wheel on its column, the windscreen pillars and the frame over the
-// windscreen. Everything sits just behind the front of the bus and below the driver's eye (a
-// seat on the left, 0.7 m in from the front), so a camera there sees it at the bottom of the view.
+// windscreen. Everything sits just before and below the driver's eye, so a camera there sees it
+// at the bottom of the view.
 #include <algorithm>
 #include <cmath>
 
@@ -23,10 +23,15 @@ constexpr SDL_Color kLetter{120, 230, 140, 255};
 }  // namespace
 
 Model BuildCabModel(const BusShape& shape, char gear) {
+    // The driver sits on the left, 0.7 m behind the windscreen.
     const float hx = std::max(shape.width, 1.0f) / 2, hz = std::max(shape.length, 2.0f) / 2;
-    const float h = std::max(shape.height, 1.5f);
-    const float seatX = -hx + 0.58f, eyeY = std::min(2.3f, h - 0.5f);  // the driver's seat, left
-    const float dashTop = eyeY - 0.32f;
+    return BuildCabModel(shape, gear, {-hx + 0.58f, std::min(2.3f, std::max(shape.height, 1.5f) - 0.5f), hz - 0.7f});
+}
+
+Model BuildCabModel(const BusShape& shape, char gear, glm::vec3 eye) {
+    const float hx = std::max(shape.width, 1.0f) / 2, screen = eye.z + 0.7f;  // the windscreen
+    const float h = std::max(shape.height, eye.y + 0.5f);
+    const float seatX = eye.x, dashTop = eye.y - 0.32f;
     Model m;
     m.parts.reserve(4);
     {
@@ -34,29 +39,32 @@ Model BuildCabModel(const BusShape& shape, char gear) {
         MeshWriter w(body.mesh);
         // The dashboard: a raised binnacle before the driver, lower across the rest.
         w.Style(kDash, Material::Plain);
-        w.Box({-hx + 0.06f, dashTop - 0.45f, hz - 0.32f}, {seatX + 0.5f, dashTop, hz - 0.04f});
-        w.Box({seatX + 0.5f, dashTop - 0.5f, hz - 0.3f}, {hx - 0.06f, dashTop - 0.1f, hz - 0.04f});
+        w.Box({-hx + 0.06f, dashTop - 0.45f, screen - 0.32f}, {seatX + 0.5f, dashTop, screen - 0.04f});
+        w.Box({seatX + 0.5f, dashTop - 0.5f, screen - 0.3f}, {hx - 0.06f, dashTop - 0.1f, screen - 0.04f});
         w.Style(kDashTop, Material::Plain);
-        w.Box({seatX - 0.3f, dashTop, hz - 0.34f}, {seatX + 0.3f, dashTop + 0.07f, hz - 0.22f});  // the instruments' hood
-        // The gear display right of the wheel: a dark face and the letter standing on the dash.
-        const glm::vec3 at{seatX + 0.42f, dashTop + 0.07f, hz - 0.2f};
+        w.Box({seatX - 0.3f, dashTop, screen - 0.34f}, {seatX + 0.3f, dashTop + 0.07f, screen - 0.22f});  // the instruments' hood
+        // The gear display on the instruments, seen over the wheel's rim: a dark face and the
+        // letter standing on it.
+        const glm::vec3 at{seatX + 0.2f, dashTop + 0.17f, screen - 0.3f};
         const glm::vec3 face = glm::normalize(glm::vec3{0, 0.45f, -1});
         w.Style({16, 18, 20, 255}, Material::Plain);
-        w.Box({at.x - 0.07f, dashTop, at.z - 0.01f}, {at.x + 0.07f, dashTop + 0.14f, at.z + 0.03f});
+        w.Box({at.x - 0.045f, dashTop, at.z - 0.01f}, {at.x + 0.045f, at.y + 0.05f, at.z + 0.03f});
         w.Style(kLetter, Material::Lamp);
         const char letter[2] = {gear == 'D' || gear == 'N' || gear == 'R' || gear == 'P' ? gear : 'N', 0};
-        WriteStrokeText(w, letter, at + glm::vec3{0, 0, -0.012f}, face, {0, 1, 0}, 0.09f, 0.008f);
-        // Windscreen pillars and the frame along the top.
+        WriteStrokeText(w, letter, at + glm::vec3{0, 0, -0.012f}, face, {0, 1, 0}, 0.065f, 0.006f);
+        // Slim windscreen pillars at the corners and the frame along the top, high enough to
+        // leave the driver the road.
+        const float top0 = std::max(h - 0.35f, eye.y + 0.4f), top1 = top0 + 0.25f;
         w.Style({50, 52, 56, 255}, Material::Plain);
         for (float side : {-1.0f, 1.0f}) {
-            const float a = side * (hx - 0.02f), b = side * (hx - 0.16f);
-            w.Box({std::min(a, b), dashTop - 0.3f, hz - 0.16f}, {std::max(a, b), h - 0.2f, hz - 0.02f});
+            const float a = side * (hx - 0.01f), b = side * (hx - 0.07f);
+            w.Box({std::min(a, b), dashTop - 0.3f, screen - 0.06f}, {std::max(a, b), top1, screen});
         }
-        w.Box({-hx + 0.02f, h - 0.42f, hz - 0.3f}, {hx - 0.02f, h - 0.2f, hz - 0.02f});
+        w.Box({-hx + 0.01f, top0, screen - 0.12f}, {hx - 0.01f, top1, screen});
     }
     // The steering wheel leans back toward the driver; it turns about its column.
     const glm::vec3 axis = glm::normalize(glm::vec3{0, 0.8f, -0.6f});
-    const glm::vec3 hub{seatX, dashTop - 0.02f, hz - 0.5f};
+    const glm::vec3 hub{seatX, dashTop - 0.02f, screen - 0.5f};
     {
         MeshWriter w(m.parts[0].mesh);  // the column, from the dash down to the hub
         w.Style(kWheel, Material::Plain);

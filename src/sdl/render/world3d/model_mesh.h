@@ -25,7 +25,8 @@ struct WheelSpec {
 };
 void AddWheel(Model& m, const WheelSpec& spec, const WheelStyle& style);
 
-// A lamp of `role` as a box between two corners, lit in its colour.
+// A lamp of `role` as a box between two corners, lit in its colour; lamps of one role (and
+// section) go into one part, whose pivot is their middle.
 void AddLamp(Model& m, PartRole role, glm::vec3 lo, glm::vec3 hi, SDL_Color colour, bool onRear = false);
 
 // Model bounds from every part's vertices (all zero for an empty model).

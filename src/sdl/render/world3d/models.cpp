@@ -47,11 +47,23 @@ void AddWheel(Model& m, const WheelSpec& s, const WheelStyle& style) {
 }
 
 void AddLamp(Model& m, PartRole role, glm::vec3 lo, glm::vec3 hi, SDL_Color colour, bool onRear) {
-    ModelPart& part = AddPart(m, role, (lo + hi) * 0.5f);
-    part.onRear = onRear;
-    MeshWriter w(part.mesh);
+    // Lamps that light together share one part: fewer parts, fewer draws.
+    ModelPart* part = nullptr;
+    for (ModelPart& p : m.parts)
+        if (p.role == role && p.onRear == onRear) part = &p;
+    if (!part) {
+        part = &AddPart(m, role);
+        part->onRear = onRear;
+    }
+    MeshWriter w(part->mesh);
     w.Style(colour, Material::Lamp);
     w.Box(lo, hi);
+    glm::vec3 a = part->mesh.vertices.front().position, b = a;
+    for (const MeshVertex& v : part->mesh.vertices) {
+        a = glm::min(a, v.position);
+        b = glm::max(b, v.position);
+    }
+    part->pivot = (a + b) * 0.5f;
 }
 
 void FinishBounds(Model& m) {

@@ -75,5 +75,8 @@ Model BuildPropModel(Look look, int number, glm::vec3 size);
 // (SteeringWheel part), the windscreen pillars and the gear letter shown by `gear` ('D', 'N',
 // 'R' or 'P'), for a bus of this shape.
 Model BuildCabModel(const BusShape& shape, char gear);
+// The same for a driver's eye at `eye` in the bus's frame (the first-person camera's offset):
+// the dashboard and the wheel sit just before and below it, the windscreen 0.7 m ahead of it.
+Model BuildCabModel(const BusShape& shape, char gear, glm::vec3 eye);
 
 }  // namespace bus::sdl

@@ -168,7 +168,16 @@ TEST(CarModel, EveryKindFitsItsSizeOnFourWheels) {
         const auto wheels = PartsOf(m, PartRole::Wheel);
         ASSERT_EQ(wheels.size(), 4u);
         EXPECT_EQ(std::count_if(wheels.begin(), wheels.end(), [](const ModelPart* w) { return w->steers; }), 2);
-        EXPECT_EQ(PartsOf(m, PartRole::HeadLight).size(), 2u);
+        // Both headlamps in the one part that lights them.
+        const auto head = PartsOf(m, PartRole::HeadLight);
+        ASSERT_EQ(head.size(), 1u);
+        float left = 0, right = 0;
+        for (const MeshVertex& v : head[0]->mesh.vertices) {
+            left = std::min(left, v.position.x);
+            right = std::max(right, v.position.x);
+        }
+        EXPECT_LT(left, -size.x / 4);
+        EXPECT_GT(right, size.x / 4);
         EXPECT_FALSE(PartsOf(m, PartRole::BrakeLight).empty());
     }
     // Only the taxi carries a sign on its roof.
@@ -256,39 +265,52 @@ TEST(PropModels, SpeedSignsShowTheirOwnNumber) {
 }
 
 TEST(CabModel, WheelAndGearLetterShowLowInTheDriversView) {
-    const BusShape s;
     const VehicleCamera camera;
-    const glm::vec3 eye{camera.firstPersonOffset.x, camera.firstPersonOffset.y, camera.firstPersonOffset.z};
-    // Below the eye's level by up to 28 degrees, ahead of it, and not far to the side: the lower
-    // part of a view of 60 degrees or more.
-    auto lowInView = [&](const MeshData& mesh, std::uint8_t material) {
-        for (const MeshVertex& v : mesh.vertices) {
-            if (v.material != material) continue;
-            const glm::vec3 d = v.position - eye;
-            if (d.z <= 0.05f || d.y >= 0) continue;
-            const float down = std::atan2(-d.y, d.z) * 57.3f, side = std::atan2(std::fabs(d.x), d.z) * 57.3f;
-            if (down < 28 && side < 45) return true;
-        }
-        return false;
+    const glm::vec3 cameraEye{camera.firstPersonOffset.x, camera.firstPersonOffset.y, camera.firstPersonOffset.z};
+    BusShape midi;
+    midi.length = 8.5f;
+    midi.width = 2.3f;
+    midi.height = 2.9f;
+    struct Case {
+        BusShape shape;
+        bool givenEye;  // the camera's eye passed in, or the seat the shape implies
+        glm::vec3 eye;
     };
-    std::set<std::vector<float>> letters;
-    for (char gear : {'D', 'N', 'R', 'P'}) {
-        const Model m = BuildCabModel(s, gear);
-        ASSERT_TRUE(ModelIsSound(m));
-        const auto wheel = PartsOf(m, PartRole::SteeringWheel);
-        ASSERT_EQ(wheel.size(), 1u);
-        EXPECT_NEAR(glm::length(wheel[0]->axis), 1, 1e-4f);
-        EXPECT_TRUE(lowInView(wheel[0]->mesh, static_cast<std::uint8_t>(Material::Plain)));
-        const MeshData& body = PartsOf(m, PartRole::Body)[0]->mesh;
-        EXPECT_TRUE(lowInView(body, static_cast<std::uint8_t>(Material::Lamp))) << gear;
-        std::vector<float> letter;
-        for (const MeshVertex& v : body.vertices)
-            if (v.material == static_cast<std::uint8_t>(Material::Lamp)) letter.push_back(v.position.x + 5 * v.position.y);
-        letters.insert(letter);
-        EXPECT_GT(m.boundsMin.z, eye.z - 0.6f);  // all of it before the driver
-        EXPECT_LT(m.boundsMax.z, s.length / 2);
+    // The default bus's seat is where the camera's default eye is; a shorter bus takes the eye given.
+    const Case cases[] = {{BusShape{}, false, cameraEye}, {midi, true, cameraEye}, {midi, false, {-0.57f, 2.3f, 3.55f}}};
+    for (const Case& c : cases) {
+        // Below the eye's level by up to 28 degrees, ahead of it, and not far to the side: the
+        // lower part of a view of 60 degrees or more.
+        auto lowInView = [&](const MeshData& mesh, std::uint8_t material) {
+            for (const MeshVertex& v : mesh.vertices) {
+                if (v.material != material) continue;
+                const glm::vec3 d = v.position - c.eye;
+                if (d.z <= 0.05f || d.y >= 0) continue;
+                const float down = std::atan2(-d.y, d.z) * 57.3f, side = std::atan2(std::fabs(d.x), d.z) * 57.3f;
+                if (down < 28 && side < 45) return true;
+            }
+            return false;
+        };
+        std::set<std::vector<float>> letters;
+        for (char gear : {'D', 'N', 'R', 'P'}) {
+            SCOPED_TRACE(std::string(1, gear) + " " + std::to_string(c.shape.length));
+            const Model m = c.givenEye ? BuildCabModel(c.shape, gear, c.eye) : BuildCabModel(c.shape, gear);
+            ASSERT_TRUE(ModelIsSound(m));
+            const auto wheel = PartsOf(m, PartRole::SteeringWheel);
+            ASSERT_EQ(wheel.size(), 1u);
+            EXPECT_NEAR(glm::length(wheel[0]->axis), 1, 1e-4f);
+            EXPECT_TRUE(lowInView(wheel[0]->mesh, static_cast<std::uint8_t>(Material::Plain)));
+            const MeshData& body = PartsOf(m, PartRole::Body)[0]->mesh;
+            EXPECT_TRUE(lowInView(body, static_cast<std::uint8_t>(Material::Lamp)));
+            std::vector<float> letter;
+            for (const MeshVertex& v : body.vertices)
+                if (v.material == static_cast<std::uint8_t>(Material::Lamp)) letter.push_back(v.position.x + 5 * v.position.y);
+            letters.insert(letter);
+            EXPECT_GT(m.boundsMin.z, c.eye.z - 0.6f);  // all of it before the driver
+            EXPECT_LE(m.boundsMax.z, c.eye.z + 0.7f + 1e-4f);
+        }
+        EXPECT_EQ(letters.size(), 4u);
     }
-    EXPECT_EQ(letters.size(), 4u);
 }
 
 }  // namespace
