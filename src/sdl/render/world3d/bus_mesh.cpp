@@ -43,16 +43,24 @@ void EndPane(MeshWriter& w, float z, float dir, float x0, float x1, float y0, fl
     w.Quad({x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}, {0, 0, dir});
 }
 
-// The window bands of one section: one band a deck, on both sides.
+// The window bands of one section: one band a deck, on both sides, split into windows by
+// pillars in the body's paint.
 void Windows(MeshWriter& w, const Dims& d, int decks, float z0, float z1) {
-    w.Style(kGlass, Material::Glass);
-    for (float side : {-1.0f, 1.0f}) {
-        const float x = side * (d.hx + 0.006f);
-        if (decks == 2) {
-            SidePane(w, x, side, d.floor + 0.75f, d.h * 0.47f - 0.05f, z0, z1);
-            SidePane(w, x, side, d.h * 0.55f + 0.2f, d.h - 0.3f, z0, z1);
-        } else {
-            SidePane(w, x, side, d.floor + 0.9f, d.h - 0.38f, z0, z1);
+    struct Band {
+        float y0, y1;
+    };
+    const Band bands[2] = {decks == 2 ? Band{d.floor + 0.75f, d.h * 0.47f - 0.05f} : Band{d.floor + 0.9f, d.h - 0.38f},
+                           {d.h * 0.55f + 0.2f, d.h - 0.3f}};
+    const int windows = std::max(1, static_cast<int>(std::lround((z1 - z0) / 1.5f)));
+    for (int b = 0; b < decks; ++b) {
+        for (float side : {-1.0f, 1.0f}) {
+            w.Style(kGlass, Material::Glass);
+            SidePane(w, side * (d.hx + 0.006f), side, bands[b].y0, bands[b].y1, z0, z1);
+            w.Style(kBodyPaint, Material::Paint);
+            for (int k = 1; k < windows; ++k) {
+                const float z = z0 + (z1 - z0) * static_cast<float>(k) / static_cast<float>(windows);
+                SidePane(w, side * (d.hx + 0.009f), side, bands[b].y0 - 0.01f, bands[b].y1 + 0.01f, z - 0.05f, z + 0.05f);
+            }
         }
     }
 }
