@@ -295,8 +295,8 @@ TEST(CabModel, WheelAndGearLetterShowLowInTheDriversView) {
         bool givenEye;  // the camera's eye passed in, or the seat the shape implies
         glm::vec3 eye;
     };
-    // The default bus's seat is where the camera's default eye is; a shorter bus takes the eye given.
-    const Case cases[] = {{BusShape{}, false, cameraEye}, {midi, true, cameraEye}, {midi, false, {-0.57f, 2.3f, 3.55f}}};
+    // Without an eye the cab is built round the camera's, for any shape; or round the eye given.
+    const Case cases[] = {{BusShape{}, false, cameraEye}, {midi, false, cameraEye}, {midi, true, {-0.57f, 2.3f, 3.55f}}};
     for (const Case& c : cases) {
         // Below the eye's level by up to 28 degrees, ahead of it, and not far to the side: the
         // lower part of a view of 60 degrees or more.
