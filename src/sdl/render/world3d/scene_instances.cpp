@@ -21,10 +21,11 @@ namespace bus::sdl {
 namespace {
 
 glm::vec3 Linear(SDL_Color c) {
-    auto f = [](std::uint8_t v) { return std::pow(v / 255.0f, 2.2f); };
+    auto f = [](std::uint8_t v) { return (v / 255.0f) * (v / 255.0f); };
     return {f(c.r), f(c.g), f(c.b)};
 }
-glm::vec3 Linear(Color c) { return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f)}; }
+// Near enough sRGB to linear; the shaders square and root likewise.
+glm::vec3 Linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 
 constexpr SDL_Color kClothes[] = {{196, 52, 48, 255},  {46, 92, 168, 255},  {228, 228, 224, 255}, {40, 42, 46, 255},
                                   {150, 156, 162, 255}, {32, 120, 86, 255}, {214, 150, 40, 255},  {110, 60, 140, 255}};
@@ -192,7 +193,8 @@ void EmitScene(RenderList& list, ModelPool& pool, InstanceBatches& batches, cons
         if (o.destroyed() || !o.activeInHierarchy()) continue;
         if (e.collider && !e.collider->isActiveAndEnabled() && e.kind == ItemKind::Prop) continue;
         const Vec3 at = e.collider ? e.collider->worldCenter() : o.position();
-        const float reach = e.kind == ItemKind::Bus ? e.shape.length : (e.model >= 0 ? pool.model(e.model).radius : 10);
+        float reach = e.kind == ItemKind::Bus ? e.shape.length : (e.model >= 0 ? pool.model(e.model).radius : 10);
+        if (e.scaled) reach = std::max(e.scale.x, e.scale.z);
         if (!Visible(f, {at.x, o.position().y + 1, at.z}, reach + 2)) continue;
         switch (e.kind) {
             case ItemKind::Bus:
@@ -211,7 +213,8 @@ void EmitScene(RenderList& list, ModelPool& pool, InstanceBatches& batches, cons
                 s.streetLampLit = frame.night > 0.3f;
                 if (e.look == Look::Signal) s.signal = LitSignalLamp(o);
                 if (e.look == Look::Barrier) s.boom = BoomRaise(e.animator);
-                const glm::mat4 pose = PoseOf(o, at);
+                glm::mat4 pose = PoseOf(o, at);
+                if (e.scaled) pose = glm::scale(pose, e.scale);
                 EmitModel(batches, pool, e.model, pose, Linear(e.colour), 0, s);
                 if (e.boomModel >= 0) {
                     s.boom = e.plaza ? BoomRaise(e.plaza->toolPlazaAnimator) : 0;

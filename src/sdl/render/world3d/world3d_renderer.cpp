@@ -8,14 +8,17 @@
 #include <glm/matrix.hpp>
 
 #include "platform/core/engine.h"
+#include "sdl/render/world3d/chunk_order.h"
 #include "sdl/render/world3d/eye.h"
 #include "sdl/render/world3d/scene_instances.h"
+#include "sdl/render/world3d/shader_variant.h"
 
 namespace bus::sdl {
 
 namespace {
 
-glm::vec3 Linear(Color c) { return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f)}; }
+// Near enough sRGB to linear; the shaders square and root likewise.
+glm::vec3 Linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 
 bool ChunkShown(const CityChunk& c, const std::vector<std::uint8_t>& shown) {
     return c.part < 0 || (static_cast<std::size_t>(c.part) < shown.size() && shown[static_cast<std::size_t>(c.part)]);
@@ -29,9 +32,12 @@ World3DRenderer::~World3DRenderer() = default;
 bool World3DRenderer::Init(const std::string& shaderDir) {
     const std::string dir = shaderDir.empty() ? ShaderDir() : shaderDir;
     ready_ = false;
-    if (!lit_.Load(dir, "world.vert", "world.frag")) {
-        error_ = lit_.error();
-        return false;
+    for (int v = 0; v < 4; ++v) {
+        const std::string defines = std::string(v & 1 ? "#define SHADOWS 1\n" : "") + (v & 2 ? "#define LIGHTS 1\n" : "");
+        if (!LoadShaderVariant(lit_[v], dir, "world.vert", "world.frag", defines)) {
+            error_ = lit_[v].error();
+            return false;
+        }
     }
     if (!sky_.Load(dir, "sky.vert", "sky.frag")) {
         error_ = sky_.error();
@@ -69,6 +75,7 @@ void World3DRenderer::Release() {
 void World3DRenderer::SetCity(const CityGeometry& city) {
     cityShapes_ = city;
     BuildCityMesh(cityShapes_, city_);
+    OrderChunksByPlace(city_);
     partShown_.assign(city_.chunks.empty() ? 0 : cityShapes_.parts.size(), 1);
     partShown_.resize(cityShapes_.parts.size(), 1);
     if (!ready_) return;
@@ -106,8 +113,8 @@ bool World3DRenderer::EnsureMultisample(int width, int height) {
     return ok;
 }
 
-void World3DRenderer::SetLitUniforms(const FrameView& frame, const Eye& eye, const glm::mat4& sunViewProj,
-                                     bool shadows) {
+void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const FrameView& frame, const Eye& eye,
+                                     const glm::mat4& sunViewProj, bool shadows) {
     const float night = Clamp01(frame.night), fog = Clamp01(frame.fog), dusk = Clamp01(frame.dusk);
     const glm::vec3 sky = Linear(frame.skyColour);
     const glm::vec3 sunColour =
@@ -115,26 +122,25 @@ void World3DRenderer::SetLitUniforms(const FrameView& frame, const Eye& eye, con
         (1 - 0.65f * fog) * (1 - 0.4f * Clamp01(frame.rain));
     const glm::vec3 skyAmbient = glm::mix(sky * 0.55f + glm::vec3(0.05f), glm::vec3(0.025f, 0.03f, 0.06f), night);
     const glm::vec3 fogColour = glm::mix(sky * 0.9f + glm::vec3(0.05f), glm::vec3(0.015f, 0.018f, 0.03f), night);
-    glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(eye.viewProj));
-    glUniformMatrix4fv(lit_.Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
-    glUniform3fv(lit_.Uniform("uSunDir"), 1, glm::value_ptr(sunDir_));
-    glUniform3fv(lit_.Uniform("uSunColour"), 1, glm::value_ptr(sunColour));
-    glUniform3fv(lit_.Uniform("uSkyAmbient"), 1, glm::value_ptr(skyAmbient));
+    glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(eye.viewProj));
+    glUniformMatrix4fv(lit.Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
+    glUniform3fv(lit.Uniform("uSunDir"), 1, glm::value_ptr(sunDir_));
+    glUniform3fv(lit.Uniform("uSunColour"), 1, glm::value_ptr(sunColour));
+    glUniform3fv(lit.Uniform("uSkyAmbient"), 1, glm::value_ptr(skyAmbient));
     const glm::vec3 groundAmbient = skyAmbient * 0.45f;
-    glUniform3fv(lit_.Uniform("uGroundAmbient"), 1, glm::value_ptr(groundAmbient));
-    glUniform3fv(lit_.Uniform("uCameraPos"), 1, glm::value_ptr(eye.position));
-    glUniform3fv(lit_.Uniform("uFogColour"), 1, glm::value_ptr(fogColour));
-    glUniform1f(lit_.Uniform("uFogDensity"), 0.0012f + fog * 0.03f + Clamp01(frame.rain) * 0.002f);
-    glUniform1f(lit_.Uniform("uNight"), night);
-    glUniform1f(lit_.Uniform("uRain"), Clamp01(frame.rain));
-    glUniform1i(lit_.Uniform("uLightCount"), lights_.count);
+    glUniform3fv(lit.Uniform("uGroundAmbient"), 1, glm::value_ptr(groundAmbient));
+    glUniform3fv(lit.Uniform("uCameraPos"), 1, glm::value_ptr(eye.position));
+    glUniform3fv(lit.Uniform("uFogColour"), 1, glm::value_ptr(fogColour));
+    glUniform1f(lit.Uniform("uFogDensity"), 0.0012f + fog * 0.03f + Clamp01(frame.rain) * 0.002f);
+    glUniform1f(lit.Uniform("uNight"), night);
+    glUniform1f(lit.Uniform("uRain"), Clamp01(frame.rain));
     if (lights_.count > 0) {
-        glUniform4fv(lit_.Uniform("uLightPos"), lights_.count, glm::value_ptr(lights_.position[0]));
-        glUniform4fv(lit_.Uniform("uLightDir"), lights_.count, glm::value_ptr(lights_.direction[0]));
-        glUniform3fv(lit_.Uniform("uLightColour"), lights_.count, glm::value_ptr(lights_.colour[0]));
+        glUniform1i(lit.Uniform("uLightCount"), lights_.count);
+        glUniform4fv(lit.Uniform("uLightPos"), lights_.count, glm::value_ptr(lights_.position[0]));
+        glUniform4fv(lit.Uniform("uLightDir"), lights_.count, glm::value_ptr(lights_.direction[0]));
+        glUniform3fv(lit.Uniform("uLightColour"), lights_.count, glm::value_ptr(lights_.colour[0]));
     }
-    glUniform1i(lit_.Uniform("uShadows"), shadows ? 1 : 0);
-    glUniform1i(lit_.Uniform("uShadowMap"), 0);
+    glUniform1i(lit.Uniform("uShadowMap"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
 
@@ -153,6 +159,8 @@ void World3DRenderer::SetLitUniforms(const FrameView& frame, const Eye& eye, con
 void World3DRenderer::DrawWorld(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance) {
     if (!cityGpu_.empty()) {
         cityGpu_.Bind(batches_.buffer(), 0);
+        // Neighbouring chunks that are both drawn go in one call.
+        std::uint32_t runFirst = 0, runCount = 0;
         for (const CityChunk& c : city_.chunks) {
             if (!ChunkShown(c, partShown_)) continue;
             const glm::vec3 centre = (c.boundsMin + c.boundsMax) * 0.5f;
@@ -160,7 +168,21 @@ void World3DRenderer::DrawWorld(bool shadowPass, const Frustum& frustum, glm::ve
             const glm::vec2 d(std::max({0.0f, c.boundsMin.x - camera.x, camera.x - c.boundsMax.x}),
                               std::max({0.0f, c.boundsMin.z - camera.z, camera.z - c.boundsMax.z}));
             if (glm::length(d) > drawDistance || !frustum.Sees(centre, radius)) continue;
-            GpuMesh::Draw(c.firstIndex, c.indexCount, 1);
+            // Flat chunks (the ground, open areas) cast no shadow worth a pass over the map.
+            if (shadowPass && c.boundsMax.y - c.boundsMin.y < 0.5f) continue;
+            if (runCount > 0 && runFirst + runCount == c.firstIndex) {
+                runCount += c.indexCount;
+                continue;
+            }
+            if (runCount > 0) {
+                GpuMesh::Draw(runFirst, runCount, 1);
+                ++stats_.drawCalls;
+            }
+            runFirst = c.firstIndex;
+            runCount = c.indexCount;
+        }
+        if (runCount > 0) {
+            GpuMesh::Draw(runFirst, runCount, 1);
             ++stats_.drawCalls;
         }
     }
@@ -224,11 +246,11 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
 
     // The sun's shadow map, round what the camera looks at.
     glm::mat4 sunViewProj(1);
-    const bool shadows = frame.highQuality && frame.night < 0.8f && shadowMap_.Ensure(2048);
+    const bool shadows = frame.highQuality && frame.night < 0.8f && shadowMap_.Ensure(kShadowMapSize);
     if (shadows) {
         const Vec3 t = frame.cameraTarget ? frame.cameraTarget->position() : Vec3{eye.position.x, 0, eye.position.z};
         const glm::vec3 centre = glm::vec3(t.x, 0, t.z) + glm::vec3(eye.forward.x, 0, eye.forward.z) * 30.0f;
-        sunViewProj = ShadowMap::SunViewProj(centre, sunDir_, 90);
+        sunViewProj = ShadowMap::SunViewProj(centre, sunDir_, kShadowHalfSize, kShadowMapSize);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
         glViewport(0, 0, shadowMap_.size(), shadowMap_.size());
         glDisable(GL_SCISSOR_TEST);
@@ -238,7 +260,7 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         glPolygonOffset(1.5f, 3.0f);
         shadow_.Use();
         glUniformMatrix4fv(shadow_.Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
-        DrawWorld(true, Frustum::Of(sunViewProj), {t.x, 0, t.z}, 140);
+        DrawWorld(true, Frustum::Of(sunViewProj), {t.x, 0, t.z}, kShadowHalfSize * 1.5f);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
     }
@@ -256,16 +278,18 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     }
     glClear(GL_DEPTH_BUFFER_BIT);
 
-    lit_.Use();
-    SetLitUniforms(frame, eye, sunViewProj, shadows);
-    // Sky first, at the far plane, without writing depth.
+    const ShaderProgram& lit = lit_[(shadows ? 1 : 0) | (lights_.count > 0 ? 2 : 0)];
+    lit.Use();
+    SetLitUniforms(lit, frame, eye, sunViewProj, shadows);
+    lit.Use();
+    DrawWorld(false, frustum, eye.position, drawDistance);
+    // The sky last, at the far plane, only where nothing was drawn.
+    sky_.Use();
     glDepthMask(GL_FALSE);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
-    lit_.Use();
-    DrawWorld(false, frustum, eye.position, drawDistance);
 
     if (multisample) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);

@@ -65,17 +65,21 @@ public:
     const RenderStats& stats() const { return stats_; }
 
     static constexpr float kLowDrawDistance = 300;   // metres
-    static constexpr float kHighDrawDistance = 650;
+    static constexpr float kHighDrawDistance = 500;
+    static constexpr int kShadowMapSize = 1024;
+    static constexpr float kShadowHalfSize = 70;  // metres of ground round the camera's target
 
 private:
     void RefreshParts(const Engine& engine);
     bool EnsureMultisample(int width, int height);
     void DrawWorld(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
-    void SetLitUniforms(const FrameView& frame, const struct Eye& eye, const glm::mat4& sunViewProj, bool shadows);
+    void SetLitUniforms(const ShaderProgram& lit, const FrameView& frame, const struct Eye& eye,
+                        const glm::mat4& sunViewProj, bool shadows);
 
     bool ready_ = false;
     std::string error_;
-    ShaderProgram lit_, sky_, shadow_;
+    // The lit program's variants: bit 0 with the sun's shadow, bit 1 with the night's lights.
+    ShaderProgram lit_[4], sky_, shadow_;
     CityGeometry cityShapes_;
     CityMesh city_;
     GpuMesh cityGpu_;
