@@ -4,7 +4,9 @@
 // before the clock stops), draw calls per frame and the heap allocations the renderer made after
 // its first frame. Needs a display (Xvfb will do); LP_NUM_THREADS limits llvmpipe's threads.
 //
-//   render_bench [--frames N] [--view chase|cab|top] [--night] [--png FILE]
+//   render_bench [--frames N] [--view chase|cab|top] [--night] [--quality low|high] [--png FILE]
+//
+// --png writes the last frame drawn; --quality runs only that preset.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -84,16 +86,18 @@ int main(int argc, char** argv) {
     CameraView camera = CameraView::Chase;
     bool night = false;
     const char* png = nullptr;
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) frames = std::max(2, std::atoi(argv[++i]));
         else if (a == "--night") night = true;
         else if (a == "--png" && i + 1 < argc) png = argv[++i];
+        else if (a == "--quality" && i + 1 < argc) only = argv[++i];
         else if (a == "--view" && i + 1 < argc) {
             const std::string v = argv[++i];
             camera = v == "cab" ? CameraView::FirstPerson : v == "top" ? CameraView::Top : CameraView::Chase;
         } else {
-            std::fprintf(stderr, "usage: render_bench [--frames N] [--view chase|cab|top] [--night] [--png FILE]\n");
+            std::fprintf(stderr, "usage: render_bench [--frames N] [--view chase|cab|top] [--night] [--quality low|high] [--png FILE]\n");
             return 2;
         }
     }
@@ -124,6 +128,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 240; ++i) engine.Frame(1.0 / 60.0);  // under way
     std::printf("render_bench: level 0, 1280x720, %d frames, %zu objects\n", frames, engine.objects().size());
     for (bool high : {false, true}) {
+        if (!only.empty() && only != (high ? "high" : "low")) continue;
         const Figures f = Run(engine, renderer, gl, high, frames);
         std::printf("%-4s median %.2f ms  p95 %.2f ms  draw calls %.1f  instances %zu  lights %d  heap allocations after the first frame %ld\n",
                     high ? "High" : "Low", f.median, f.p95, f.drawCalls, renderer.stats().instances,

@@ -7,6 +7,9 @@
 #include "platform/store/key_value_store.h"
 #include "state/stored_keys.h"
 #include "sdl/render/drive_report_view.h"
+#include "sdl/render/garage_view.h"
+#include "sdl/render/rain_layer.h"
+#include "sdl/render/weather_layers.h"
 #include "sdl/render/upkeep_layer.h"
 #include "sdl/screenshot.h"
 
@@ -16,6 +19,10 @@ SdlFrontend::SdlFrontend() {
     icons_ = std::make_unique<IconPainter>();
     world_ = std::make_unique<WorldRenderer>(nullptr, icons_.get());
     world_->AddLayer(std::make_unique<UpkeepLayer>());  // the wash water
+    // What stays drawn over the 3D world: it lies on the screen, not in the world.
+    overlays_.push_back(std::make_unique<RainLayer>());
+    overlays_.push_back(std::make_unique<LightningLayer>());
+    overlays_.push_back(std::make_unique<WiperLayer>());
 }
 
 SdlFrontend::~SdlFrontend() { Close(); }
@@ -59,6 +66,7 @@ void SdlFrontend::Close() {
     controllersStarted_ = false;
     // Everything that holds textures goes before the renderer that made them.
     world_->lighting().Release();
+    world3d_.Release();
     ui_.reset();
     icons_->SetText(nullptr);
     world_->SetText(nullptr);
@@ -71,6 +79,7 @@ void SdlFrontend::Close() {
 
 void SdlFrontend::SetCity(const CityGeometry& city) {
     world_->SetCity(city);
+    world3d_.SetCity(city);
     minimap_.SetCity(city);
 }
 
@@ -94,8 +103,21 @@ void SdlFrontend::Draw(Engine& engine, const FrameView& view) {
     painter_.ResetStats();
     const float scale = window_.mapping().scale();
     if (view.drawWorld) {
-        world_->Draw(engine, view, painter_, scale, static_cast<float>(engine.time().unscaledDeltaTime));
-        if (view.showMinimap) minimap_.Draw(engine, view, painter_, &world_->city().partShown());
+        // The pause screen's garage is drawn flat; everything else is the 3D world.
+        bool shown3d = false;
+        if (!GarageView::Shown(engine).display)
+            shown3d = world3d_.Draw(engine, view, r, static_cast<int>(kCanvasWidth * scale + 0.5f),
+                                    static_cast<int>(kCanvasHeight * scale + 0.5f),
+                                    static_cast<float>(engine.time().deltaTime));
+        if (shown3d) {
+            WorldDrawContext ctx{painter_, overlayCamera_, engine, view, text_.get(), scale, engine.time().gameTime};
+            for (auto& layer : overlays_) layer->Draw(ctx);
+            painter_.Flush();
+        } else {
+            world_->Draw(engine, view, painter_, scale, static_cast<float>(engine.time().unscaledDeltaTime));
+        }
+        if (view.showMinimap)
+            minimap_.Draw(engine, view, painter_, shown3d ? &world3d_.partShown() : &world_->city().partShown());
     }
     ui_->Draw(engine, painter_, scale, input_.pointer(), input_.pointerOnCanvas());
     DrawOpenReportPage(engine, painter_, *text_, scale);

@@ -20,6 +20,7 @@
 #include "sdl/render/painter.h"
 #include "sdl/render/texture_cache.h"
 #include "sdl/render/ui_renderer.h"
+#include "sdl/render/world3d/window_world.h"
 #include "sdl/render/world_renderer.h"
 #include "sdl/text/font_set.h"
 #include "sdl/text/text_renderer.h"
@@ -72,6 +73,7 @@ public:
 
     Window& window() { return window_; }
     WorldRenderer& world() { return *world_; }
+    WindowWorld& world3d() { return world3d_; }
     UiRenderer& ui() { return *ui_; }
     MinimapRenderer& minimap() { return minimap_; }
     InputMapper& input() { return input_; }
@@ -87,7 +89,10 @@ private:
     TextureCache textures_;
     std::unique_ptr<IconPainter> icons_;
     std::unique_ptr<UiRenderer> ui_;
-    std::unique_ptr<WorldRenderer> world_;
+    std::unique_ptr<WorldRenderer> world_;  // the garage on the pause screen; the world without 3D
+    WindowWorld world3d_;
+    std::vector<std::unique_ptr<WorldLayer>> overlays_;  // over the 3D world: rain, lightning, wiper
+    WorldCamera overlayCamera_;
     MinimapRenderer minimap_;
     InputMapper input_;
     HelpOverlay help_;

@@ -23,12 +23,35 @@ bool OffscreenGl::Open(int width, int height) {
         Close();
         return false;
     }
+    // Contexts made after this one (a 2D renderer's) get the library's defaults again.
+    SDL_GL_ResetAttributes();
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    if (!MakeTarget(width, height)) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void OffscreenGl::MakeCurrent() const {
+    if (context_ && SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}
+
+bool OffscreenGl::Resize(int width, int height) {
+    if (!context_) return false;
+    if (width == width_ && height == height_) return true;
+    MakeCurrent();
+    return MakeTarget(width, height);
+}
+
+bool OffscreenGl::MakeTarget(int width, int height) {
     width_ = width;
     height_ = height;
-    glGenFramebuffers(1, &fbo_);
-    glGenRenderbuffers(1, &colour_);
-    glGenRenderbuffers(1, &depth_);
+    if (!fbo_) {
+        glGenFramebuffers(1, &fbo_);
+        glGenRenderbuffers(1, &colour_);
+        glGenRenderbuffers(1, &depth_);
+    }
     glBindRenderbuffer(GL_RENDERBUFFER, colour_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
@@ -38,7 +61,6 @@ bool OffscreenGl::Open(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         error_ = "the offscreen target is incomplete";
-        Close();
         return false;
     }
     glClearColor(0, 0, 0, 1);
@@ -48,6 +70,7 @@ bool OffscreenGl::Open(int width, int height) {
 
 void OffscreenGl::Close() {
     if (context_) {
+        MakeCurrent();
         if (fbo_) glDeleteFramebuffers(1, &fbo_);
         if (colour_) glDeleteRenderbuffers(1, &colour_);
         if (depth_) glDeleteRenderbuffers(1, &depth_);

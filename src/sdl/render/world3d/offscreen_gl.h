@@ -16,6 +16,10 @@ public:
     ~OffscreenGl() { Close(); }
     // False with error() when there is no display or no GL 3.3 core context.
     bool Open(int width, int height);
+    // A new size for the target (the context stays); false when the target cannot be made.
+    bool Resize(int width, int height);
+    // Makes this context current again (after another one was used).
+    void MakeCurrent() const;
     void Close();
     const std::string& error() const { return error_; }
 
@@ -26,6 +30,8 @@ public:
     void ReadPixels(std::vector<std::uint8_t>& rgba) const;
 
 private:
+    bool MakeTarget(int width, int height);
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     GLuint fbo_ = 0, colour_ = 0, depth_ = 0;

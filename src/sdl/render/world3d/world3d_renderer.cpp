@@ -20,7 +20,7 @@ namespace {
 // Near enough sRGB to linear; the shaders square and root likewise.
 glm::vec3 Linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 
-bool ChunkShown(const CityChunk& c, const std::vector<std::uint8_t>& shown) {
+bool ChunkShown(const CityChunk& c, const std::vector<char>& shown) {
     return c.part < 0 || (static_cast<std::size_t>(c.part) < shown.size() && shown[static_cast<std::size_t>(c.part)]);
 }
 
@@ -32,19 +32,20 @@ World3DRenderer::~World3DRenderer() = default;
 bool World3DRenderer::Init(const std::string& shaderDir) {
     const std::string dir = shaderDir.empty() ? ShaderDir() : shaderDir;
     ready_ = false;
+    for (auto* p : {&lit_[0], &lit_[1], &lit_[2], &lit_[3], &sky_, &shadow_}) *p = std::make_unique<ShaderProgram>();
     for (int v = 0; v < 4; ++v) {
         const std::string defines = std::string(v & 1 ? "#define SHADOWS 1\n" : "") + (v & 2 ? "#define LIGHTS 1\n" : "");
-        if (!LoadShaderVariant(lit_[v], dir, "world.vert", "world.frag", defines)) {
-            error_ = lit_[v].error();
+        if (!LoadShaderVariant(*lit_[v], dir, "world.vert", "world.frag", defines)) {
+            error_ = lit_[v]->error();
             return false;
         }
     }
-    if (!sky_.Load(dir, "sky.vert", "sky.frag")) {
-        error_ = sky_.error();
+    if (!sky_->Load(dir, "sky.vert", "sky.frag")) {
+        error_ = sky_->error();
         return false;
     }
-    if (!shadow_.Load(dir, "shadow.vert", "shadow.frag")) {
-        error_ = shadow_.error();
+    if (!shadow_->Load(dir, "shadow.vert", "shadow.frag")) {
+        error_ = shadow_->error();
         return false;
     }
     if (!skyVao_) glGenVertexArrays(1, &skyVao_);
@@ -56,6 +57,7 @@ bool World3DRenderer::Init(const std::string& shaderDir) {
 }
 
 void World3DRenderer::Release() {
+    for (auto* p : {&lit_[0], &lit_[1], &lit_[2], &lit_[3], &sky_, &shadow_}) p->reset();
     cityGpu_.Release();
     pool_.Clear();
     list_.Clear();
@@ -118,9 +120,9 @@ void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const FrameView& 
     const float night = Clamp01(frame.night), fog = Clamp01(frame.fog), dusk = Clamp01(frame.dusk);
     const glm::vec3 sky = Linear(frame.skyColour);
     const glm::vec3 sunColour =
-        glm::mix(glm::vec3(1.0f, 0.93f, 0.82f) * 1.5f, glm::vec3(1.0f, 0.55f, 0.3f) * 1.1f, dusk) * (1 - night) *
+        glm::mix(glm::vec3(1.0f, 0.93f, 0.82f) * 1.9f, glm::vec3(1.0f, 0.55f, 0.3f) * 1.1f, dusk) * (1 - night) *
         (1 - 0.65f * fog) * (1 - 0.4f * Clamp01(frame.rain));
-    const glm::vec3 skyAmbient = glm::mix(sky * 0.55f + glm::vec3(0.05f), glm::vec3(0.025f, 0.03f, 0.06f), night);
+    const glm::vec3 skyAmbient = glm::mix(sky * 0.38f + glm::vec3(0.04f), glm::vec3(0.02f, 0.025f, 0.05f), night);
     const glm::vec3 fogColour = glm::mix(sky * 0.9f + glm::vec3(0.05f), glm::vec3(0.015f, 0.018f, 0.03f), night);
     glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(eye.viewProj));
     glUniformMatrix4fv(lit.Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
@@ -145,15 +147,15 @@ void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const FrameView& 
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
 
     // The sky shares the colours.
-    sky_.Use();
+    sky_->Use();
     const glm::mat4 inverse = glm::inverse(eye.viewProj);
-    glUniformMatrix4fv(sky_.Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(sky_.Uniform("uSkyColour"), 1, glm::value_ptr(sky));
-    glUniform3fv(sky_.Uniform("uFogColour"), 1, glm::value_ptr(fogColour));
-    glUniform3fv(sky_.Uniform("uSunDir"), 1, glm::value_ptr(sunDir_));
-    glUniform3fv(sky_.Uniform("uSunColour"), 1, glm::value_ptr(sunColour));
-    glUniform1f(sky_.Uniform("uNight"), night);
-    glUniform1f(sky_.Uniform("uFog"), fog * 0.85f);
+    glUniformMatrix4fv(sky_->Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(sky_->Uniform("uSkyColour"), 1, glm::value_ptr(sky));
+    glUniform3fv(sky_->Uniform("uFogColour"), 1, glm::value_ptr(fogColour));
+    glUniform3fv(sky_->Uniform("uSunDir"), 1, glm::value_ptr(sunDir_));
+    glUniform3fv(sky_->Uniform("uSunColour"), 1, glm::value_ptr(sunColour));
+    glUniform1f(sky_->Uniform("uNight"), night);
+    glUniform1f(sky_->Uniform("uFog"), fog * 0.85f);
 }
 
 void World3DRenderer::DrawWorld(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance) {
@@ -258,8 +260,8 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
-        shadow_.Use();
-        glUniformMatrix4fv(shadow_.Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
+        shadow_->Use();
+        glUniformMatrix4fv(shadow_->Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
         DrawWorld(true, Frustum::Of(sunViewProj), {t.x, 0, t.z}, kShadowHalfSize * 1.5f);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
@@ -278,14 +280,15 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     }
     glClear(GL_DEPTH_BUFFER_BIT);
 
-    const ShaderProgram& lit = lit_[(shadows ? 1 : 0) | (lights_.count > 0 ? 2 : 0)];
+    const ShaderProgram& lit = *lit_[(shadows ? 1 : 0) | (lights_.count > 0 ? 2 : 0)];
     lit.Use();
     SetLitUniforms(lit, frame, eye, sunViewProj, shadows);
     lit.Use();
     DrawWorld(false, frustum, eye.position, drawDistance);
     // The sky last, at the far plane, only where nothing was drawn.
-    sky_.Use();
+    sky_->Use();
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);  // its one triangle winds the other way
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;

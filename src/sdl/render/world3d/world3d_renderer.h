@@ -8,6 +8,7 @@
 // the sky and the lit world into the target (through a 4x multisampled buffer on high quality
 // where the context offers one).
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
     void Release();
 
     void SetCity(const CityGeometry& city);
-    const std::vector<std::uint8_t>& partShown() const { return partShown_; }
+    const std::vector<char>& partShown() const { return partShown_; }
 
     // dt: seconds the animations advance (game time, so a paused game stands still).
     void Draw(const Engine& engine, const FrameView& frame, const RenderTarget& target, float dt);
@@ -79,11 +80,12 @@ private:
     bool ready_ = false;
     std::string error_;
     // The lit program's variants: bit 0 with the sun's shadow, bit 1 with the night's lights.
-    ShaderProgram lit_[4], sky_, shadow_;
+    // Held by pointer so Release can free them while the context is still current.
+    std::unique_ptr<ShaderProgram> lit_[4], sky_, shadow_;
     CityGeometry cityShapes_;
     CityMesh city_;
     GpuMesh cityGpu_;
-    std::vector<std::uint8_t> partShown_;
+    std::vector<char> partShown_;
     ModelPool pool_;
     InstanceBatches batches_;
     RenderList list_;
