@@ -55,6 +55,13 @@ void OffscreenGl::Close() {
     videoStarted_ = false;
 }
 
+void OffscreenGl::MakeCurrent() {
+    if (!context_) return;
+    SDL_GL_MakeCurrent(window_, context_);
+    target_.Unbind();
+    target_.Bind();
+}
+
 SurfacePtr OffscreenGl::Read() {
     if (!context_) return nullptr;
     glFinish();

@@ -25,6 +25,8 @@ public:
     bool isOpen() const { return context_ != nullptr; }
     const std::string& error() const { return error_; }
     Framebuffer& target() { return target_; }
+    // Draws with this context into its target again (after another context was used).
+    void MakeCurrent();
 
     // The whole target, rows top first.
     SurfacePtr Read();
