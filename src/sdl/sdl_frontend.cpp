@@ -38,13 +38,17 @@ bool SdlFrontend::Open(const FrontendOptions& options) {
         Close();
         return false;
     }
+    if (std::string e; !painter_.Open(&e)) {
+        error_ = "cannot draw the 2D layer: " + e;
+        Close();
+        return false;
+    }
     text_ = std::make_unique<TextRenderer>(fonts_);
-    textures_.SetRenderer(window_.renderer());
+    textures_.SetLive(true);
     textures_.SetContentDir(options.contentDir);
     icons_->SetText(text_.get());
     ui_ = std::make_unique<UiRenderer>(*text_, textures_, icons_.get());
     world_->SetText(text_.get());
-    painter_.SetRenderer(window_.renderer());
     controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     soundWanted_ = options.sound;
     soundError_.clear();
@@ -64,7 +68,7 @@ void SdlFrontend::Close() {
     input_.CloseControllers();
     if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     controllersStarted_ = false;
-    // Everything that holds textures goes before the renderer that made them.
+    // Everything that holds GL objects goes while the window's context is still current.
     world_->lighting().Release();
     world3d_.Release();
     ui_.reset();
@@ -72,8 +76,8 @@ void SdlFrontend::Close() {
     world_->SetText(nullptr);
     if (text_) text_->Clear();
     text_.reset();
-    textures_.SetRenderer(nullptr);
-    painter_.SetRenderer(nullptr);
+    textures_.SetLive(false);
+    painter_.Close();
     window_.Close();
 }
 
@@ -97,8 +101,7 @@ void SdlFrontend::HandleEvents(DriverInput& input, std::vector<CanvasClick>& cli
 }
 
 void SdlFrontend::Draw(Engine& engine, const FrameView& view) {
-    SDL_Renderer* r = window_.renderer();
-    if (!r || !ui_) return;
+    if (!window_.isOpen() || !ui_) return;
     window_.Clear({0, 0, 0, 255});
     painter_.ResetStats();
     const float scale = window_.mapping().scale();
@@ -130,7 +133,7 @@ void SdlFrontend::Draw(Engine& engine, const FrameView& view) {
 }
 
 bool SdlFrontend::SaveScreenshot(const std::string& path) {
-    return Screenshot::Save(window_.renderer(), path, &lastError_);
+    return Screenshot::Save(window_, path, &lastError_);
 }
 
 double SdlFrontend::Present() { return window_.Present(); }

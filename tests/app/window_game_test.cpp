@@ -55,7 +55,7 @@
 #include "sdl/render/painter.h"
 #include "sdl/render/world_renderer.h"
 #include "sdl/sdl_color.h"
-#include "sdl/software_canvas.h"
+#include "sdl/gl_canvas.h"
 #include "sdl/text/font_set.h"
 #include "sdl/text/text_rasterizer.h"
 #include "sdl/text/utf8.h"
@@ -612,7 +612,7 @@ TEST(WindowGameText, EveryCharacterOfTheElevenLanguagesHasAGlyph) {
 // ---------------------------------------------------------------------------------------------
 // What the world renderer makes of the game's objects.
 
-class Canvas : public SoftwareCanvas {
+class Canvas : public GlCanvas {
 public:
     SDL_Color At(int x, int y) const { return PixelAt(surface_, x, y); }
     // Pixels in the box that are strongly red: a red paint, plain or lightened on the roof.
@@ -649,8 +649,7 @@ public:
 class WindowGameLooks : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(canvas.renderer(), nullptr) << SDL_GetError();
-        painter.SetRenderer(canvas.renderer());
+        BUS_OPEN_GL_OR_SKIP(canvas, painter);
         bus = engine.CreateObject("Bus 1 Coach");
         bus->tag = "Bus";
         bus->AddComponent<Rigidbody>();
@@ -673,10 +672,10 @@ protected:
         FrameView frame;
         frame.cameraTarget = bus;
         frame.view = view;
-        SDL_SetRenderDrawColor(canvas.renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(canvas.renderer());
+        canvas.Clear({0, 0, 0, 255});
         world.Draw(engine, frame, painter, 1, 1.0f / 60);
-        SDL_RenderFlush(canvas.renderer());
+        painter.Flush();
+        canvas.Snap();
     }
 
     Engine engine;
@@ -775,14 +774,14 @@ TEST(WindowGameGarage, ABoughtPaintShowsOnTheModelAndAfterResumeOnTheDrivenBus) 
     ASSERT_NE(s, nullptr);
 
     Canvas canvas;
-    ASSERT_NE(canvas.renderer(), nullptr) << SDL_GetError();
-    Painter painter(canvas.renderer());
+    Painter painter;
+    BUS_OPEN_GL_OR_SKIP(canvas, painter);
     WorldRenderer world;
     const auto draw = [&](const FrameView& frame) {
-        SDL_SetRenderDrawColor(canvas.renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(canvas.renderer());
+        canvas.Clear({0, 0, 0, 255});
         world.Draw(engine, frame, painter, 1, 1.0f / 60);
-        SDL_RenderFlush(canvas.renderer());
+        painter.Flush();
+        canvas.Snap();
     };
     const SDL_Rect stage{static_cast<int>(GarageView::kStage.x), static_cast<int>(GarageView::kStage.y),
                          static_cast<int>(GarageView::kStage.w), static_cast<int>(GarageView::kStage.h)};
