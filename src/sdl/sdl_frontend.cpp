@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
+
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
@@ -81,6 +83,18 @@ void SdlFrontend::Close() {
     window_.Close();
 }
 
+bool SdlFrontend::Start3D() {
+    if (world3d_.ready()) return true;
+    if (world3dFailed_ || !window_.isOpen()) return false;
+    if (!world3d_.Init()) {
+        world3dFailed_ = true;
+        lastError_ = world3d_.error();
+        std::fprintf(stderr, "bus-sim: no 3D world: %s\n", world3d_.error().c_str());
+        return false;
+    }
+    return true;
+}
+
 void SdlFrontend::SetCity(const CityGeometry& city) {
     world_->SetCity(city);
     world3d_.SetCity(city);
@@ -108,10 +122,14 @@ void SdlFrontend::Draw(Engine& engine, const FrameView& view) {
     if (view.drawWorld) {
         // The pause screen's garage is drawn flat; everything else is the 3D world.
         bool shown3d = false;
-        if (!GarageView::Shown(engine).display)
-            shown3d = world3d_.Draw(engine, view, r, static_cast<int>(kCanvasWidth * scale + 0.5f),
-                                    static_cast<int>(kCanvasHeight * scale + 0.5f),
-                                    static_cast<float>(engine.time().deltaTime));
+        if (!GarageView::Shown(engine).display && Start3D()) {
+            const PixelRect canvas = window_.canvasViewport();
+            painter_.Flush();
+            world3d_.Draw(engine, view, {0, canvas.x, canvas.y, canvas.w, canvas.h},
+                          static_cast<float>(engine.time().deltaTime));
+            glViewport(canvas.x, canvas.y, canvas.w, canvas.h);
+            shown3d = true;
+        }
         if (shown3d) {
             WorldDrawContext ctx{painter_, overlayCamera_, engine, view, text_.get(), scale, engine.time().gameTime};
             for (auto& layer : overlays_) layer->Draw(ctx);

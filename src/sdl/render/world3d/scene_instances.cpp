@@ -171,8 +171,15 @@ void EmitVehicle(SceneItem& e, ModelPool& pool, InstanceBatches& batches, const 
     const bool cab = driven && frame.view == WorldView::Close && frame.cameraView == CameraView::FirstPerson;
     if (cab) {
         const char gear = GearLetter(frame, e.vehicle);
-        const std::uint64_t key = KeyMix(BusKey(e.shape, WheelStyle{}), static_cast<std::uint64_t>(static_cast<unsigned char>(gear)) + 0xCAB0000UL);
-        const int model = pool.Get(key, [&] { return BuildCabModel(e.shape, gear); });
+        // The cab is built round the driver's eye, in the bus's frame, to the 5 cm.
+        Vec3 busAt;
+        Quat busTurn;
+        o.WorldPose(busAt, busTurn);
+        const Vec3 local = busTurn.Inverse() * (frame.cameraPosition - busAt);
+        const glm::vec3 eye = glm::round(glm::vec3(local.x, local.y, local.z) * 20.0f) / 20.0f;
+        std::uint64_t key = KeyMix(BusKey(e.shape, WheelStyle{}), static_cast<std::uint64_t>(static_cast<unsigned char>(gear)) + 0xCAB0000UL);
+        key = KeyMix(KeyMix(KeyMix(key, eye.x), eye.y), eye.z);
+        const int model = pool.Get(key, [&] { return BuildCabModel(e.shape, gear, eye); });
         EmitModel(batches, pool, model, pose, glm::vec3(1), 0, s);
         return;
     }
