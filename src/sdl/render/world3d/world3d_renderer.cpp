@@ -63,6 +63,7 @@ void World3DRenderer::Release() {
     list_.Clear();
     treeModel_ = -1;
     shadowMap_.Release();
+    route_.Release();
     if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
     skyVao_ = 0;
     if (msFbo_) glDeleteFramebuffers(1, &msFbo_);
@@ -188,6 +189,7 @@ void World3DRenderer::DrawWorld(bool shadowPass, const Frustum& frustum, glm::ve
             ++stats_.drawCalls;
         }
     }
+    if (!shadowPass && route_.Draw(batches_.buffer())) ++stats_.drawCalls;
     if (pool_.gpu().empty()) return;
     for (int b = 0; b < batches_.batchCount(); ++b) {
         const GLsizei n = batches_.count(b);
@@ -233,6 +235,7 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     }
     pool_.Sync(batches_.buffer());
     batches_.Upload();
+    route_.Update(frame, time_, batches_.buffer());
     stats_.instances = batches_.instanceCount();
     GatherLights(list_.lights(), frame.cameraTarget, eye.position, Clamp01(frame.night * 1.4f - 0.2f), lights_);
     stats_.lights = lights_.count;

@@ -22,6 +22,7 @@
 #include "sdl/render/world3d/instance_batches.h"
 #include "sdl/render/world3d/model_pool.h"
 #include "sdl/render/world3d/render_list.h"
+#include "sdl/render/world3d/route_ribbon.h"
 #include "sdl/render/world3d/shadow_map.h"
 
 namespace bus {
@@ -91,6 +92,7 @@ private:
     RenderList list_;
     FrameLights lights_;
     ShadowMap shadowMap_;
+    RouteRibbon route_;
     int treeModel_ = -1;
     double time_ = 0;
     GLuint skyVao_ = 0;
