@@ -2,9 +2,11 @@
 // driver at the wheel and every object of the city in the scene, for 300 frames at Low and then
 // at High quality. Prints ms per frame (median, p95, GPU work included: each frame is finished
 // before the clock stops), draw calls per frame and the heap allocations the renderer made after
-// its first frame. Needs a display (Xvfb will do); LP_NUM_THREADS limits llvmpipe's threads.
+// its first frame. Runs with or without a display; LP_NUM_THREADS limits llvmpipe's threads.
 //
-//   render_bench [--frames N] [--view chase|cab|top] [--night] [--png FILE]
+//   render_bench [--frames N] [--view chase|cab|top] [--night] [--quality low|high] [--png FILE]
+//
+// --png writes the last frame drawn; --quality runs only that preset.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -24,7 +26,7 @@
 #include "platform/sky/sky_system.h"
 #include "platform/world/vehicle_camera.h"
 #include "scenes/level_geometry.h"
-#include "sdl/render/world3d/offscreen_gl.h"
+#include "sdl/render/gl/offscreen_gl.h"
 #include "sdl/render/world3d/world3d_renderer.h"
 #include "state/first_run.h"
 #include "state/scene_names.h"
@@ -40,10 +42,9 @@ struct Figures {
     long allocations = 0;
 };
 
-Figures Run(Engine& engine, sdl::World3DRenderer& renderer, const sdl::OffscreenGl& gl, bool high, int frames) {
+Figures Run(Engine& engine, sdl::World3DRenderer& renderer, const sdl::RenderTarget& target, bool high, int frames) {
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(frames));
-    const sdl::RenderTarget target{gl.framebuffer(), 0, 0, gl.width(), gl.height()};
     long drawCalls = 0, allocStart = 0;
     for (int i = 0; i < frames; ++i) {
         engine.Frame(1.0 / 60.0);
@@ -67,14 +68,9 @@ Figures Run(Engine& engine, sdl::World3DRenderer& renderer, const sdl::Offscreen
     return f;
 }
 
-bool SavePng(const sdl::OffscreenGl& gl, const char* path) {
-    std::vector<std::uint8_t> rgba;
-    gl.ReadPixels(rgba);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), gl.width(), gl.height(), 32, gl.width() * 4,
-                                                        SDL_PIXELFORMAT_ABGR8888);
-    const bool ok = s && IMG_SavePNG(s, path) == 0;
-    if (s) SDL_FreeSurface(s);
-    return ok;
+bool SavePng(sdl::OffscreenGl& gl, const char* path) {
+    const sdl::SurfacePtr s = gl.Read();
+    return s && IMG_SavePNG(s.get(), path) == 0;
 }
 
 }  // namespace
@@ -84,21 +80,23 @@ int main(int argc, char** argv) {
     CameraView camera = CameraView::Chase;
     bool night = false;
     const char* png = nullptr;
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) frames = std::max(2, std::atoi(argv[++i]));
         else if (a == "--night") night = true;
         else if (a == "--png" && i + 1 < argc) png = argv[++i];
+        else if (a == "--quality" && i + 1 < argc) only = argv[++i];
         else if (a == "--view" && i + 1 < argc) {
             const std::string v = argv[++i];
             camera = v == "cab" ? CameraView::FirstPerson : v == "top" ? CameraView::Top : CameraView::Chase;
         } else {
-            std::fprintf(stderr, "usage: render_bench [--frames N] [--view chase|cab|top] [--night] [--png FILE]\n");
+            std::fprintf(stderr, "usage: render_bench [--frames N] [--view chase|cab|top] [--night] [--quality low|high] [--png FILE]\n");
             return 2;
         }
     }
     sdl::OffscreenGl gl;
-    if (!gl.Open(1280, 720)) {
+    if (!gl.Open(1280, 720) || !gl.target().Resize(1280, 720, true)) {
         std::fprintf(stderr, "render_bench: no GL context: %s\n", gl.error().c_str());
         return 1;
     }
@@ -123,8 +121,13 @@ int main(int argc, char** argv) {
     renderer.SetCity(CityFromLevel(*level->data));
     for (int i = 0; i < 240; ++i) engine.Frame(1.0 / 60.0);  // under way
     std::printf("render_bench: level 0, 1280x720, %d frames, %zu objects\n", frames, engine.objects().size());
+    gl.target().Bind();
+    GLint fbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
+    const sdl::RenderTarget target{static_cast<GLuint>(fbo), 0, 0, 1280, 720};
     for (bool high : {false, true}) {
-        const Figures f = Run(engine, renderer, gl, high, frames);
+        if (!only.empty() && only != (high ? "high" : "low")) continue;
+        const Figures f = Run(engine, renderer, target, high, frames);
         std::printf("%-4s median %.2f ms  p95 %.2f ms  draw calls %.1f  instances %zu  lights %d  heap allocations after the first frame %ld\n",
                     high ? "High" : "Low", f.median, f.p95, f.drawCalls, renderer.stats().instances,
                     renderer.stats().lights, f.allocations);

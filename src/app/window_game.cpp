@@ -30,6 +30,7 @@
 #include "platform/anim/line_renderer.h"
 #include "platform/core/input_tap.h"
 #include "platform/physics/collider.h"
+#include "platform/sky/sky_system.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/minimap.h"
@@ -50,6 +51,22 @@ void PrintDashboard(Engine& engine) {
     std::string shown = display->KMHLabel->text;
     std::replace(shown.begin(), shown.end(), '\n', ' ');
     std::printf("dashboard: %s\n", shown.c_str());
+}
+
+// --view, --night and --weather: how the level first looks in the window.
+void ApplyLookOptions(Engine& engine, const AppOptions& options) {
+    if (options.view >= 0)
+        if (auto* cam = engine.FindFirstActive<VehicleCamera>()) cam->SetView(static_cast<CameraView>(options.view));
+    SkySystem* sky = engine.FindFirstActive<SkySystem>();
+    if (!sky) return;
+    if (options.weather >= 0) sky->ChangeWeather(options.weather, true);
+    if (options.night) sky->SetHour(22.0f);
+}
+
+// At night the lights follow the sky; a bus without automatic lights gets its low beam here.
+void NightHeadlights(Engine& engine) {
+    BusSetting* bs = engine.FindFirstActive<BusSetting>();
+    if (bs && bs->controllerV3 && !bs->controllerV3->lowBeam && !bs->controllerV3->highBeam) bs->LightSwitch();
 }
 
 }  // namespace
@@ -123,6 +140,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
     if (!EnterGame(session, options)) return 1;
     // --autoplay in the window: watch the built-in driver play; keys still work the buttons.
     if (options.autoplay) AddAutopilot(engine);
+    ApplyLookOptions(engine, options);
     ReplayRecorder::Attach(session, start, ReplayRecorder::PathFor(session.store().path()));
 
     PlayerControls controls(engine);
@@ -153,6 +171,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
             controls.Apply(input);
         }
         engine.Frame(dt);
+        if (options.night && shown == 1) NightHeadlights(engine);
         access.Serve(frontend.input());
         session.TellNewNotice();
 

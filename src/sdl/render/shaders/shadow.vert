@@ -7,5 +7,6 @@ layout(location = 7) in vec4 iModel2;
 layout(location = 8) in vec4 iModel3;
 uniform mat4 uSunViewProj;
 void main() {
-    gl_Position = uSunViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    gl_Position = uSunViewProj * world;
 }

@@ -16,12 +16,12 @@ void main() {
     vec4 near = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
     float up = clamp(dir.y, 0.0, 1.0);
-    vec3 zenith = uSkyColour * vec3(0.55, 0.7, 1.0) * mix(1.0, 0.25, uNight);
-    vec3 horizon = mix(uSkyColour * 1.15 + vec3(0.06), uSkyColour, uNight);
-    vec3 colour = mix(horizon, zenith, pow(up, 0.6));
+    vec3 zenith = uSkyColour * vec3(0.3, 0.5, 1.0) * mix(1.0, 0.25, uNight);
+    vec3 horizon = uSkyColour * mix(0.72, 0.6, uNight) + vec3(0.04) * (1.0 - uNight);
+    vec3 colour = mix(horizon, zenith, pow(up, 0.35));
     float s = dot(dir, uSunDir);
     colour += uSunColour * (smoothstep(0.9992, 0.9996, s) * 4.0 + pow(max(s, 0.0), 64.0) * 0.25) * (1.0 - uFog);
     if (dir.y < 0.0) colour = mix(colour, uFogColour, 0.7);
     colour = mix(colour, uFogColour, uFog);
-    fragColour = vec4(pow(colour, vec3(1.0 / 2.2)), 1.0);
+    fragColour = vec4(sqrt(colour), 1.0);
 }

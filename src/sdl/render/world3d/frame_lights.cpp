@@ -31,7 +31,7 @@ void Offer(std::array<Candidate, kCandidates>& c, int& n, const Candidate& x) {
 }
 
 glm::vec3 Linear(Color c, float k) {
-    return glm::vec3(std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f)) * k;
+    return glm::vec3(c.r * c.r, c.g * c.g, c.b * c.b) * k;
 }
 
 bool BelongsTo(const GameObject& o, const GameObject* root) {

@@ -16,6 +16,7 @@
 #include "rules/toot_plaza_trigger.h"
 #include "sdl/name_and_hash.h"
 #include "sdl/render/world3d/model_pool.h"
+#include "sdl/render/world3d/shapes.h"
 
 namespace bus::sdl {
 
@@ -61,11 +62,23 @@ glm::vec3 SizeOf(const Collider* c) {
 }
 
 int PropModel(ModelPool& pool, Look look, int number, glm::vec3 size) {
-    // Sizes to the decimetre, so near-identical props share a model.
-    const glm::vec3 q = glm::round(size * 10.0f) / 10.0f;
+    // Sizes to the half metre, so near-identical props share a model (and a draw).
+    const glm::vec3 q = glm::max(glm::round(size * 2.0f) / 2.0f, glm::vec3(0.5f));
     std::uint64_t key = KeyMix(KeyMix(0x5052UL, static_cast<std::uint64_t>(look)), static_cast<std::uint64_t>(number));
     key = KeyMix(KeyMix(KeyMix(key, q.x), q.y), q.z);
     return pool.Get(key, [&] { return BuildPropModel(look, number, q); });
+}
+
+// A box of 1 m from -0.5 to 0.5 across and along, 0 to 1 up, in the object's colour.
+Model UnitBox() {
+    Model m;
+    m.parts.emplace_back();
+    MeshWriter w(m.parts.back().mesh);
+    w.Style({255, 255, 255, 255}, Material::Paint);
+    w.Box({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, true);
+    m.boundsMin = {-0.5f, 0, -0.5f};
+    m.boundsMax = {0.5f, 1, 0.5f};
+    return m;
 }
 
 }  // namespace
@@ -160,7 +173,18 @@ void RenderList::Classify(SceneItem& e, std::size_t index, ModelPool& pool) {
         case Look::Hidden:
         case Look::Zone:
         case Look::RedLight:  // a fine volume: nothing to see, the signal shows the red
+        case Look::Building:  // the city mesh has it
             return;
+        case Look::Wall:
+        case Look::Solid: {
+            const glm::vec3 size = SizeOf(e.collider);
+            e.kind = ItemKind::Prop;
+            e.scaled = true;
+            e.scale = {std::max(size.x, 0.2f), style.look == Look::Wall ? 1.0f : std::clamp(size.y, 0.5f, 3.0f),
+                       std::max(size.z, 0.2f)};
+            e.model = pool.Get(0xB0CUL, [] { return UnitBox(); });
+            return;
+        }
         case Look::Bus:
             e.kind = ItemKind::Bus;
             if (!ReadShape(o, e.shape) && e.collider) {

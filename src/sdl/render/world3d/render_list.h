@@ -44,6 +44,8 @@ struct SceneItem {
     BusShape shape;
     int model = -1;      // the pooled model; buses pick theirs each frame (paint and tyres change)
     int boomModel = -1;  // a toll plaza's barrier
+    bool scaled = false; // a unit box stretched to the collider (walls and obstacles)
+    glm::vec3 scale{1};
     std::uint32_t seed = 0;
     // Animation state, advanced by the frame.
     float wheelTurn = 0;  // radians rolled

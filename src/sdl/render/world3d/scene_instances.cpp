@@ -21,10 +21,11 @@ namespace bus::sdl {
 namespace {
 
 glm::vec3 Linear(SDL_Color c) {
-    auto f = [](std::uint8_t v) { return std::pow(v / 255.0f, 2.2f); };
+    auto f = [](std::uint8_t v) { return (v / 255.0f) * (v / 255.0f); };
     return {f(c.r), f(c.g), f(c.b)};
 }
-glm::vec3 Linear(Color c) { return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f)}; }
+// Near enough sRGB to linear; the shaders square and root likewise.
+glm::vec3 Linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 
 constexpr SDL_Color kClothes[] = {{196, 52, 48, 255},  {46, 92, 168, 255},  {228, 228, 224, 255}, {40, 42, 46, 255},
                                   {150, 156, 162, 255}, {32, 120, 86, 255}, {214, 150, 40, 255},  {110, 60, 140, 255}};
@@ -170,8 +171,15 @@ void EmitVehicle(SceneItem& e, ModelPool& pool, InstanceBatches& batches, const 
     const bool cab = driven && frame.view == WorldView::Close && frame.cameraView == CameraView::FirstPerson;
     if (cab) {
         const char gear = GearLetter(frame, e.vehicle);
-        const std::uint64_t key = KeyMix(BusKey(e.shape, WheelStyle{}), static_cast<std::uint64_t>(static_cast<unsigned char>(gear)) + 0xCAB0000UL);
-        const int model = pool.Get(key, [&] { return BuildCabModel(e.shape, gear); });
+        // The cab is built round the driver's eye, in the bus's frame, to the 5 cm.
+        Vec3 busAt;
+        Quat busTurn;
+        o.WorldPose(busAt, busTurn);
+        const Vec3 local = busTurn.Inverse() * (frame.cameraPosition - busAt);
+        const glm::vec3 eye = glm::round(glm::vec3(local.x, local.y, local.z) * 20.0f) / 20.0f;
+        std::uint64_t key = KeyMix(BusKey(e.shape, WheelStyle{}), static_cast<std::uint64_t>(static_cast<unsigned char>(gear)) + 0xCAB0000UL);
+        key = KeyMix(KeyMix(KeyMix(key, eye.x), eye.y), eye.z);
+        const int model = pool.Get(key, [&] { return BuildCabModel(e.shape, gear, eye); });
         EmitModel(batches, pool, model, pose, glm::vec3(1), 0, s);
         return;
     }
@@ -192,7 +200,8 @@ void EmitScene(RenderList& list, ModelPool& pool, InstanceBatches& batches, cons
         if (o.destroyed() || !o.activeInHierarchy()) continue;
         if (e.collider && !e.collider->isActiveAndEnabled() && e.kind == ItemKind::Prop) continue;
         const Vec3 at = e.collider ? e.collider->worldCenter() : o.position();
-        const float reach = e.kind == ItemKind::Bus ? e.shape.length : (e.model >= 0 ? pool.model(e.model).radius : 10);
+        float reach = e.kind == ItemKind::Bus ? e.shape.length : (e.model >= 0 ? pool.model(e.model).radius : 10);
+        if (e.scaled) reach = std::max(e.scale.x, e.scale.z);
         if (!Visible(f, {at.x, o.position().y + 1, at.z}, reach + 2)) continue;
         switch (e.kind) {
             case ItemKind::Bus:
@@ -211,7 +220,8 @@ void EmitScene(RenderList& list, ModelPool& pool, InstanceBatches& batches, cons
                 s.streetLampLit = frame.night > 0.3f;
                 if (e.look == Look::Signal) s.signal = LitSignalLamp(o);
                 if (e.look == Look::Barrier) s.boom = BoomRaise(e.animator);
-                const glm::mat4 pose = PoseOf(o, at);
+                glm::mat4 pose = PoseOf(o, at);
+                if (e.scaled) pose = glm::scale(pose, e.scale);
                 EmitModel(batches, pool, e.model, pose, Linear(e.colour), 0, s);
                 if (e.boomModel >= 0) {
                     s.boom = e.plaza ? BoomRaise(e.plaza->toolPlazaAnimator) : 0;

@@ -22,7 +22,7 @@ struct SceneFrame {
     Frustum frustum;
     float dt = 0;     // seconds the animations advance
     double time = 0;  // seconds, for blinking
-    const std::vector<std::uint8_t>* partShown = nullptr;  // city parts shown now
+    const std::vector<char>* partShown = nullptr;  // city parts shown now
 };
 
 // Adds every object's instances and the trees'. The cab replaces the driven bus in the

@@ -39,9 +39,9 @@ void ShadowMap::Release() {
     size_ = 0;
 }
 
-glm::mat4 ShadowMap::SunViewProj(glm::vec3 centre, glm::vec3 sunDir, float halfSize) {
-    // Snapped to whole texels of a 2048 map, so the shadows' edges do not crawl as the bus moves.
-    const float texel = 2 * halfSize / 2048.0f;
+glm::mat4 ShadowMap::SunViewProj(glm::vec3 centre, glm::vec3 sunDir, float halfSize, int mapSize) {
+    // Snapped to whole texels of the map, so the shadows' edges do not crawl as the bus moves.
+    const float texel = 2 * halfSize / static_cast<float>(mapSize);
     centre = glm::floor(centre / texel) * texel;
     const glm::vec3 up = std::abs(sunDir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 view = glm::lookAtLH(centre + sunDir * 200.0f, centre, up);

@@ -14,7 +14,7 @@ public:
     bool Ensure(int size);
     void Release();
     // The sun's view-projection covering `halfSize` metres round `centre`.
-    static glm::mat4 SunViewProj(glm::vec3 centre, glm::vec3 sunDir, float halfSize);
+    static glm::mat4 SunViewProj(glm::vec3 centre, glm::vec3 sunDir, float halfSize, int mapSize);
 
     GLuint framebuffer() const { return fbo_; }
     GLuint texture() const { return depth_; }

@@ -8,6 +8,7 @@
 // the sky and the lit world into the target (through a 4x multisampled buffer on high quality
 // where the context offers one).
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "sdl/render/world3d/instance_batches.h"
 #include "sdl/render/world3d/model_pool.h"
 #include "sdl/render/world3d/render_list.h"
+#include "sdl/render/world3d/route_ribbon.h"
 #include "sdl/render/world3d/shadow_map.h"
 
 namespace bus {
@@ -58,33 +60,39 @@ public:
     void Release();
 
     void SetCity(const CityGeometry& city);
-    const std::vector<std::uint8_t>& partShown() const { return partShown_; }
+    const std::vector<char>& partShown() const { return partShown_; }
 
     // dt: seconds the animations advance (game time, so a paused game stands still).
     void Draw(const Engine& engine, const FrameView& frame, const RenderTarget& target, float dt);
     const RenderStats& stats() const { return stats_; }
 
     static constexpr float kLowDrawDistance = 300;   // metres
-    static constexpr float kHighDrawDistance = 650;
+    static constexpr float kHighDrawDistance = 500;
+    static constexpr int kShadowMapSize = 1024;
+    static constexpr float kShadowHalfSize = 70;  // metres of ground round the camera's target
 
 private:
     void RefreshParts(const Engine& engine);
     bool EnsureMultisample(int width, int height);
     void DrawWorld(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
-    void SetLitUniforms(const FrameView& frame, const struct Eye& eye, const glm::mat4& sunViewProj, bool shadows);
+    void SetLitUniforms(const ShaderProgram& lit, const FrameView& frame, const struct Eye& eye,
+                        const glm::mat4& sunViewProj, bool shadows);
 
     bool ready_ = false;
     std::string error_;
-    ShaderProgram lit_, sky_, shadow_;
+    // The lit program's variants: bit 0 with the sun's shadow, bit 1 with the night's lights.
+    // Held by pointer so Release can free them while the context is still current.
+    std::unique_ptr<ShaderProgram> lit_[4], sky_, shadow_;
     CityGeometry cityShapes_;
     CityMesh city_;
     GpuMesh cityGpu_;
-    std::vector<std::uint8_t> partShown_;
+    std::vector<char> partShown_;
     ModelPool pool_;
     InstanceBatches batches_;
     RenderList list_;
     FrameLights lights_;
     ShadowMap shadowMap_;
+    RouteRibbon route_;
     int treeModel_ = -1;
     double time_ = 0;
     GLuint skyVao_ = 0;
