@@ -7,6 +7,7 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "sdl/render/gl/offscreen_gl.h"
 #include "sdl/text/text_renderer.h"
 #include "state/message_catalogue.h"
 
@@ -19,23 +20,18 @@ const auto& kLines = bus::messages::kOverSpeedFine.text;  // in the order of Lan
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr int kSizePx = 28;
 
-// Software renderer on a surface, so the benchmark needs no display.
+// An offscreen GL context, so the benchmark needs no display.
 struct Canvas {
+    OffscreenGl gl;
     FontSet fonts;
     std::string error = fonts.Open();
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     std::unique_ptr<TextRenderer> text;
 
     explicit Canvas(std::size_t capacity) {
-        if (error.empty() && renderer == nullptr) error = SDL_GetError();
+        if (error.empty() && !gl.Open(64, 64)) error = gl.error();
         if (error.empty()) text = std::make_unique<TextRenderer>(fonts, capacity);
     }
-    ~Canvas() {
-        text.reset();  // textures before their renderer
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (target) SDL_FreeSurface(target);
-    }
+    ~Canvas() { text.reset(); }  // textures before their context
 };
 
 // Every call misses: a one-entry cache cycling through eleven labels. Arg: wrap width in px
@@ -50,7 +46,7 @@ void BM_TextRenderMiss(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const RenderedText shown =
-            canvas.text->Render(canvas.renderer, kLines[i], kSizePx, kWhite, maxWidth, TextAlign::Centre);
+            canvas.text->Render(kLines[i], kSizePx, kWhite, maxWidth, TextAlign::Centre);
         benchmark::DoNotOptimize(shown.texture);
         i = (i + 1) % 11;
     }
@@ -67,14 +63,14 @@ void BM_TextRenderHit(benchmark::State& state) {
         return;
     }
     for (std::string_view line : kLines) {
-        canvas.text->Render(canvas.renderer, line, kSizePx, kWhite, 0, TextAlign::Centre);
+        canvas.text->Render(line, kSizePx, kWhite, 0, TextAlign::Centre);
     }
     const long before = bench_alloc::count.load();
     const std::uint64_t missesBefore = canvas.text->Misses();
     for (auto _ : state) {
         for (std::string_view line : kLines) {
             const RenderedText shown =
-                canvas.text->Render(canvas.renderer, line, kSizePx, kWhite, 0, TextAlign::Centre);
+                canvas.text->Render(line, kSizePx, kWhite, 0, TextAlign::Centre);
             benchmark::DoNotOptimize(shown.texture);
         }
     }

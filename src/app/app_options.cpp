@@ -45,6 +45,10 @@ const char* HelpText() {
            "  --after-seconds T       when the screenshot is taken: T seconds of play (default 5)\n"
            "  --no-ads                turn advertising off: every watch-an-advertisement offer is hidden\n"
            "  --no-analytics          collect no analytics\n"
+           "  --view NAME             in the window: start in camera view NAME (chase, cab, wheel, fixed,\n"
+           "                          cinematic, top)\n"
+           "  --night                 in the window: start the level at night with the headlights on\n"
+           "  --weather NAME          in the window: start in weather NAME (clear, cloudy, rain, fog, storm)\n"
            "Without a display the built-in driver plays headless, on a temporary save unless\n"
            "--save-dir is given.\n";
 }
@@ -78,6 +82,22 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         else if (a == "--content") { if (!value) return need("a folder"); o.contentDir = value; ++i; }
         else if (a == "--report") { if (!value) return need("a folder"); o.reportDir = value; ++i; }
         else if (a == "--screenshot") { if (!value) return need("a file"); o.screenshot = value; ++i; }
+        else if (a == "--night") o.night = true;
+        else if (a == "--view") {
+            static constexpr const char* kViews[] = {"chase", "cab", "wheel", "fixed", "cinematic", "top"};
+            o.view = -1;
+            for (int k = 0; k < 6 && value; ++k)
+                if (std::string(value) == kViews[k]) o.view = k;
+            if (o.view < 0) return need("one of chase, cab, wheel, fixed, cinematic, top");
+            ++i;
+        } else if (a == "--weather") {
+            static constexpr const char* kWeathers[] = {"clear", "cloudy", "rain", "fog", "storm"};
+            o.weather = -1;
+            for (int k = 0; k < 5 && value; ++k)
+                if (std::string(value) == kWeathers[k]) o.weather = k;
+            if (o.weather < 0) return need("one of clear, cloudy, rain, fog, storm");
+            ++i;
+        }
         else { error = "unknown option '" + a + "' (see --help)"; return false; }
     }
     return true;

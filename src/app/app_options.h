@@ -25,6 +25,9 @@ struct AppOptions {
     std::uint64_t seed = 0x5eed;
     bool noAds = false;        // --no-ads: advertising off, every offer hidden
     bool noAnalytics = false;  // --no-analytics: no analytics collected
+    int view = -1;             // --view NAME: the camera view the window starts in (a CameraView)
+    bool night = false;        // --night: the window's level starts at night, headlights on
+    int weather = -1;          // --weather NAME: the weather it starts in (a weather preset index)
 };
 
 // False with `error` set when the command line is wrong.

@@ -11,6 +11,7 @@
 #include "app/autoplay_run.h"
 #include "app/city_from_level.h"
 #include "app/enter_game.h"
+#include "app/frame_view_of.h"
 #include "app/game_session.h"
 #include "app/player_controls.h"
 #include "app/replay/replay_driver.h"
@@ -29,6 +30,7 @@
 #include "platform/anim/line_renderer.h"
 #include "platform/core/input_tap.h"
 #include "platform/physics/collider.h"
+#include "platform/sky/sky_system.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/minimap.h"
@@ -42,33 +44,6 @@ namespace bus {
 
 namespace {
 
-// What the frontend needs beyond the scene: whom to follow, which view, the minimap.
-sdl::FrameView ViewOf(Engine& engine) {
-    sdl::FrameView v;
-    BusSetting* bs = engine.FindFirstActive<BusSetting>();
-    v.drawWorld = bs != nullptr;
-    if (!bs) return v;
-    v.cameraTarget = bs->Bus;
-    sdl::ReadDrivenBusLook(bs->Bus, v);  // the paint and tyres chosen in the garage
-    sdl::SkyToFrame(engine, v);
-    if (auto* cam = engine.FindFirstActive<VehicleCamera>()) v.view = sdl::WorldViewFor(cam->view());
-    v.doorOpen = BusSetting::isdoorOpen;
-    v.showMinimap = bs->Maps ? bs->Maps->activeInHierarchy() : true;
-    v.minimap = engine.FindFirstActive<Minimap>();
-    v.route = engine.FindFirstActive<LineRenderer>();
-    // The next place the level asks the bus to go: the pick-up stop, the drop stop, the parking.
-    const Component* next = nullptr;
-    if (auto* pick = engine.FindFirstActive<PickUpPoint>(); pick && !pick->isPark) next = pick;
-    else if (auto* drop = engine.FindFirstActive<DropPoint>(); drop && !DropPoint::isPark) next = drop;
-    else if (auto* park = engine.FindFirstActive<Parking>(); park && !park->isComplete) next = park;
-    if (next) {
-        const Collider* c = next->gameObject().GetComponent<Collider>();
-        v.hasMarker = true;
-        v.marker = c ? c->worldCenter() : next->gameObject().position();
-    }
-    return v;
-}
-
 // What the flat dashboard showed in the picture, for the tests that read it: "dashboard: 31 KMH".
 void PrintDashboard(Engine& engine) {
     const DashboardDisplay* display = engine.FindFirstActive<DashboardDisplay>();
@@ -76,6 +51,22 @@ void PrintDashboard(Engine& engine) {
     std::string shown = display->KMHLabel->text;
     std::replace(shown.begin(), shown.end(), '\n', ' ');
     std::printf("dashboard: %s\n", shown.c_str());
+}
+
+// --view, --night and --weather: how the level first looks in the window.
+void ApplyLookOptions(Engine& engine, const AppOptions& options) {
+    if (options.view >= 0)
+        if (auto* cam = engine.FindFirstActive<VehicleCamera>()) cam->SetView(static_cast<CameraView>(options.view));
+    SkySystem* sky = engine.FindFirstActive<SkySystem>();
+    if (!sky) return;
+    if (options.weather >= 0) sky->ChangeWeather(options.weather, true);
+    if (options.night) sky->SetHour(22.0f);
+}
+
+// At night the lights follow the sky; a bus without automatic lights gets its low beam here.
+void NightHeadlights(Engine& engine) {
+    BusSetting* bs = engine.FindFirstActive<BusSetting>();
+    if (bs && bs->controllerV3 && !bs->controllerV3->lowBeam && !bs->controllerV3->highBeam) bs->LightSwitch();
 }
 
 }  // namespace
@@ -126,7 +117,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         const int rc = RunScenarioFile(session, options.script);
         AccessBridge(engine).Serve(frontend.input());  // the bindings page shows the keys in force
         showCity();
-        frontend.Draw(engine, ViewOf(engine));
+        frontend.Draw(engine, FrameViewOf(engine));
         const bool ok = frontend.SaveScreenshot(options.screenshot);
         if (!ok) std::fprintf(stderr, "bus-sim: screenshot failed: %s\n", frontend.lastError().c_str());
         else std::printf("saved %s\n", options.screenshot.c_str());
@@ -141,7 +132,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         }
         return PlayReplayInWindow(engine, frontend, *driver, options, [&] {
             showCity();
-            frontend.Draw(engine, ViewOf(engine));
+            frontend.Draw(engine, FrameViewOf(engine));
         });
     }
     engine.system().launchBrowser = true;
@@ -149,6 +140,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
     if (!EnterGame(session, options)) return 1;
     // --autoplay in the window: watch the built-in driver play; keys still work the buttons.
     if (options.autoplay) AddAutopilot(engine);
+    ApplyLookOptions(engine, options);
     ReplayRecorder::Attach(session, start, ReplayRecorder::PathFor(session.store().path()));
 
     PlayerControls controls(engine);
@@ -179,6 +171,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
             controls.Apply(input);
         }
         engine.Frame(dt);
+        if (options.night && shown == 1) NightHeadlights(engine);
         access.Serve(frontend.input());
         session.TellNewNotice();
 
@@ -190,7 +183,7 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         } else {
             frontend.SetEngineSound(false, 0, 0);
         }
-        frontend.Draw(engine, ViewOf(engine));
+        frontend.Draw(engine, FrameViewOf(engine));
         played += dt;
         if (!options.screenshot.empty() && played >= options.afterSeconds) {
             bool ok = frontend.SaveScreenshot(options.screenshot);

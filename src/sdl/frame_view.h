@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/core/math.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/world/camera_view.h"
 #include "sdl/render/bus_look.h"
 #include "sdl/render/world_view.h"
 
@@ -27,6 +28,14 @@ struct FrameView {
     float fog = 0;                           // 0 clear air .. 1 thick fog
     float dusk = 0;                          // 0 day or night .. 1 the middle of dawn or dusk
     Color skyColour{0.53f, 0.75f, 0.95f, 1}; // the sky's light: tints the fog
+
+    // The 3D world's eye: the vehicle camera's pose and view, when there is one.
+    bool hasCamera = false;
+    CameraView cameraView = CameraView::Chase;
+    Vec3 cameraPosition{};
+    Quat cameraRotation{};
+    bool highQuality = false;                // the "Quality" setting: shadows and smoothing
+    char gear = 0;                           // the cab's gear letter ('D', 'N', 'R'); 0: from the bus
 
     // The minimap, drawn in its rect when shown; its turning and zoom follow `minimap` when set.
     bool showMinimap = false;

@@ -2,11 +2,16 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
+
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
 #include "state/stored_keys.h"
 #include "sdl/render/drive_report_view.h"
+#include "sdl/render/garage_view.h"
+#include "sdl/render/rain_layer.h"
+#include "sdl/render/weather_layers.h"
 #include "sdl/render/upkeep_layer.h"
 #include "sdl/screenshot.h"
 
@@ -16,6 +21,10 @@ SdlFrontend::SdlFrontend() {
     icons_ = std::make_unique<IconPainter>();
     world_ = std::make_unique<WorldRenderer>(nullptr, icons_.get());
     world_->AddLayer(std::make_unique<UpkeepLayer>());  // the wash water
+    // What stays drawn over the 3D world: it lies on the screen, not in the world.
+    overlays_.push_back(std::make_unique<RainLayer>());
+    overlays_.push_back(std::make_unique<LightningLayer>());
+    overlays_.push_back(std::make_unique<WiperLayer>());
 }
 
 SdlFrontend::~SdlFrontend() { Close(); }
@@ -31,13 +40,17 @@ bool SdlFrontend::Open(const FrontendOptions& options) {
         Close();
         return false;
     }
+    if (std::string e; !painter_.Open(&e)) {
+        error_ = "cannot draw the 2D layer: " + e;
+        Close();
+        return false;
+    }
     text_ = std::make_unique<TextRenderer>(fonts_);
-    textures_.SetRenderer(window_.renderer());
+    textures_.SetLive(true);
     textures_.SetContentDir(options.contentDir);
     icons_->SetText(text_.get());
     ui_ = std::make_unique<UiRenderer>(*text_, textures_, icons_.get());
     world_->SetText(text_.get());
-    painter_.SetRenderer(window_.renderer());
     controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     soundWanted_ = options.sound;
     soundError_.clear();
@@ -57,20 +70,34 @@ void SdlFrontend::Close() {
     input_.CloseControllers();
     if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     controllersStarted_ = false;
-    // Everything that holds textures goes before the renderer that made them.
+    // Everything that holds GL objects goes while the window's context is still current.
     world_->lighting().Release();
+    world3d_.Release();
     ui_.reset();
     icons_->SetText(nullptr);
     world_->SetText(nullptr);
     if (text_) text_->Clear();
     text_.reset();
-    textures_.SetRenderer(nullptr);
-    painter_.SetRenderer(nullptr);
+    textures_.SetLive(false);
+    painter_.Close();
     window_.Close();
+}
+
+bool SdlFrontend::Start3D() {
+    if (world3d_.ready()) return true;
+    if (world3dFailed_ || !window_.isOpen()) return false;
+    if (!world3d_.Init()) {
+        world3dFailed_ = true;
+        lastError_ = world3d_.error();
+        std::fprintf(stderr, "bus-sim: no 3D world: %s\n", world3d_.error().c_str());
+        return false;
+    }
+    return true;
 }
 
 void SdlFrontend::SetCity(const CityGeometry& city) {
     world_->SetCity(city);
+    world3d_.SetCity(city);
     minimap_.SetCity(city);
 }
 
@@ -88,14 +115,30 @@ void SdlFrontend::HandleEvents(DriverInput& input, std::vector<CanvasClick>& cli
 }
 
 void SdlFrontend::Draw(Engine& engine, const FrameView& view) {
-    SDL_Renderer* r = window_.renderer();
-    if (!r || !ui_) return;
+    if (!window_.isOpen() || !ui_) return;
     window_.Clear({0, 0, 0, 255});
     painter_.ResetStats();
     const float scale = window_.mapping().scale();
     if (view.drawWorld) {
-        world_->Draw(engine, view, painter_, scale, static_cast<float>(engine.time().unscaledDeltaTime));
-        if (view.showMinimap) minimap_.Draw(engine, view, painter_, &world_->city().partShown());
+        // The pause screen's garage is drawn flat; everything else is the 3D world.
+        bool shown3d = false;
+        if (!GarageView::Shown(engine).display && Start3D()) {
+            const PixelRect canvas = window_.canvasViewport();
+            painter_.Flush();
+            world3d_.Draw(engine, view, {0, canvas.x, canvas.y, canvas.w, canvas.h},
+                          static_cast<float>(engine.time().deltaTime));
+            glViewport(canvas.x, canvas.y, canvas.w, canvas.h);
+            shown3d = true;
+        }
+        if (shown3d) {
+            WorldDrawContext ctx{painter_, overlayCamera_, engine, view, text_.get(), scale, engine.time().gameTime};
+            for (auto& layer : overlays_) layer->Draw(ctx);
+            painter_.Flush();
+        } else {
+            world_->Draw(engine, view, painter_, scale, static_cast<float>(engine.time().unscaledDeltaTime));
+        }
+        if (view.showMinimap)
+            minimap_.Draw(engine, view, painter_, shown3d ? &world3d_.partShown() : &world_->city().partShown());
     }
     ui_->Draw(engine, painter_, scale, input_.pointer(), input_.pointerOnCanvas());
     DrawOpenReportPage(engine, painter_, *text_, scale);
@@ -108,7 +151,7 @@ void SdlFrontend::Draw(Engine& engine, const FrameView& view) {
 }
 
 bool SdlFrontend::SaveScreenshot(const std::string& path) {
-    return Screenshot::Save(window_.renderer(), path, &lastError_);
+    return Screenshot::Save(window_, path, &lastError_);
 }
 
 double SdlFrontend::Present() { return window_.Present(); }

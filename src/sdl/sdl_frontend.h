@@ -20,6 +20,7 @@
 #include "sdl/render/painter.h"
 #include "sdl/render/texture_cache.h"
 #include "sdl/render/ui_renderer.h"
+#include "sdl/render/world3d/world3d_renderer.h"
 #include "sdl/render/world_renderer.h"
 #include "sdl/text/font_set.h"
 #include "sdl/text/text_renderer.h"
@@ -72,6 +73,7 @@ public:
 
     Window& window() { return window_; }
     WorldRenderer& world() { return *world_; }
+    World3DRenderer& world3d() { return world3d_; }
     UiRenderer& ui() { return *ui_; }
     MinimapRenderer& minimap() { return minimap_; }
     InputMapper& input() { return input_; }
@@ -81,13 +83,19 @@ public:
     const std::string& lastError() const { return lastError_; }
 
 private:
+    bool Start3D();  // loads the 3D world's shaders on the window's context the first time
+
     Window window_;
     FontSet fonts_;
     std::unique_ptr<TextRenderer> text_;
     TextureCache textures_;
     std::unique_ptr<IconPainter> icons_;
     std::unique_ptr<UiRenderer> ui_;
-    std::unique_ptr<WorldRenderer> world_;
+    std::unique_ptr<WorldRenderer> world_;  // the garage on the pause screen; the world without 3D
+    World3DRenderer world3d_;
+    bool world3dFailed_ = false;  // no 3D on this context (a shader fault): the flat world instead
+    std::vector<std::unique_ptr<WorldLayer>> overlays_;  // over the 3D world: rain, lightning, wiper
+    WorldCamera overlayCamera_;
     MinimapRenderer minimap_;
     InputMapper input_;
     HelpOverlay help_;

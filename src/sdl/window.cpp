@@ -1,12 +1,16 @@
 #include "sdl/window.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "platform/ui/ui_rect.h"
+#include "sdl/render/gl/gl_context.h"
 
 namespace bus::sdl {
 
@@ -84,13 +88,9 @@ bool Window::Available(std::string* error) {
 
 Window::~Window() { Close(); }
 
-bool Window::Open(const WindowOptions& options) {
-    Close();
-    if (!StartVideo(error_)) return false;
-    videoStarted_ = true;
-    // Canvas textures (labels, sprites) are drawn scaled: smooth them.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+bool Window::MakeWindow(const WindowOptions& options, int samples) {
+    RequestCoreProfile(samples);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -99,50 +99,61 @@ bool Window::Open(const WindowOptions& options) {
                                flags);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
-        Close();
         return false;
     }
+    context_ = MakeCoreContext(window_, error_);
+    if (!context_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    samples_ = samples;
+    return true;
+}
+
+bool Window::Open(const WindowOptions& options) {
+    Close();
     software_ = options.software || SoftwareRendererForced();
-    if (!software_) {
-        Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-        if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-        renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    }
-    if (!renderer_) {
-        software_ = true;
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
-    if (!renderer_) {
-        error_ = std::string("cannot make a renderer: ") + SDL_GetError();
+    // Mesa reads this when the GL library loads, which is when the first GL window is made.
+    if (software_) setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    if (!StartVideo(error_)) return false;
+    videoStarted_ = true;
+    const int samples = std::max(options.samples, 0);
+    if (!MakeWindow(options, samples) && (samples == 0 || !MakeWindow(options, 0))) {
         Close();
         return false;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    if (std::strcmp(info.name, "software") == 0) software_ = true;
+    const char* renderer = rendererName();
+    software_ = software_ || std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                std::strstr(renderer, "swrast");
+    // A software rasteriser has no vertical blank to wait for (Xvfb has none either): its swap
+    // returns at once, so the pacer sleeps to 60 fps instead.
+    vsync_ = options.vsync && !software_ && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    if (!vsync_) SDL_GL_SetSwapInterval(0);
     // With vsync the display paces the frames; a slightly faster cap then only holds back
     // displays faster than 60 Hz and never makes a 60 Hz one miss its refresh.
     pacer_ = FramePacer(vsync_ ? 64.0 : 60.0);
-    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     RefreshMapping();
     return true;
 }
 
 void Window::Close() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, nullptr);
+        SDL_GL_DeleteContext(context_);
+    }
     if (window_) SDL_DestroyWindow(window_);
-    renderer_ = nullptr;
+    context_ = nullptr;
     window_ = nullptr;
+    samples_ = 0;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
 }
 
 const char* Window::rendererName() const {
-    static SDL_RendererInfo info;
-    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "";
-    return info.name;
+    if (!context_) return "";
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
 }
 
 bool Window::fullScreen() const {
@@ -162,18 +173,36 @@ void Window::OnWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void Window::RefreshMapping() {
-    int w = 0, h = 0;
-    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) mapping_.SetWindowSize(w, h);
+    if (!window_) return;
+    SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
+    if (drawableW_ > 0 && drawableH_ > 0) mapping_.SetWindowSize(drawableW_, drawableH_);
+}
+
+PixelRect Window::canvasViewport() const {
+    const float s = mapping_.scale();
+    PixelRect r;
+    r.x = static_cast<int>(std::lround(mapping_.offsetX()));
+    r.w = static_cast<int>(std::lround(kCanvasWidth * s));
+    r.h = static_cast<int>(std::lround(kCanvasHeight * s));
+    // The mapping counts its top bar from the top; GL counts rows from the bottom.
+    r.y = drawableH_ - static_cast<int>(std::lround(mapping_.offsetY())) - r.h;
+    return r;
 }
 
 void Window::Clear(SDL_Color c) {
-    if (!renderer_) return;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    if (!context_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableW_, drawableH_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const PixelRect v = canvasViewport();
+    glViewport(v.x, v.y, v.w, v.h);
 }
 
 double Window::Present() {
-    if (renderer_) SDL_RenderPresent(renderer_);
+    if (context_) SDL_GL_SwapWindow(window_);
     return pacer_.Wait();
 }
 

@@ -10,8 +10,9 @@ struct WindowOptions {
     int height = 720;
     bool fullScreen = false;
     bool resizable = true;
-    bool software = false;  // force the software renderer (also env BUS_SIM_SOFTWARE=1)
+    bool software = false;  // force Mesa's software rasteriser (also env BUS_SIM_SOFTWARE=1)
     bool vsync = true;
+    int samples = 0;        // MSAA samples asked of the window (4 with the High quality preset)
     bool hidden = false;    // tests: a window nobody sees
 };
 

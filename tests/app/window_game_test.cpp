@@ -56,7 +56,7 @@
 #include "sdl/render/painter.h"
 #include "sdl/render/world_renderer.h"
 #include "sdl/sdl_color.h"
-#include "sdl/software_canvas.h"
+#include "sdl/gl_canvas.h"
 #include "sdl/text/font_set.h"
 #include "sdl/text/text_rasterizer.h"
 #include "sdl/text/utf8.h"
@@ -583,7 +583,7 @@ TEST(WindowGameText, EveryCharacterOfTheElevenLanguagesHasAGlyph) {
 // ---------------------------------------------------------------------------------------------
 // What the world renderer makes of the game's objects.
 
-class Canvas : public SoftwareCanvas {
+class Canvas : public GlCanvas {
 public:
     SDL_Color At(int x, int y) const { return PixelAt(surface_, x, y); }
     // Pixels in the box that are strongly red: a red paint, plain or lightened on the roof.
@@ -620,8 +620,7 @@ public:
 class WindowGameLooks : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(canvas.renderer(), nullptr) << SDL_GetError();
-        painter.SetRenderer(canvas.renderer());
+        BUS_OPEN_GL_OR_SKIP(canvas, painter);
         bus = engine.CreateObject("Bus 1 Coach");
         bus->tag = "Bus";
         bus->AddComponent<Rigidbody>();
@@ -644,10 +643,10 @@ protected:
         FrameView frame;
         frame.cameraTarget = bus;
         frame.view = view;
-        SDL_SetRenderDrawColor(canvas.renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(canvas.renderer());
+        canvas.Clear({0, 0, 0, 255});
         world.Draw(engine, frame, painter, 1, 1.0f / 60);
-        SDL_RenderFlush(canvas.renderer());
+        painter.Flush();
+        canvas.Snap();
     }
 
     Engine engine;
@@ -746,14 +745,14 @@ TEST(WindowGameGarage, ABoughtPaintShowsOnTheModelAndAfterResumeOnTheDrivenBus) 
     ASSERT_NE(s, nullptr);
 
     Canvas canvas;
-    ASSERT_NE(canvas.renderer(), nullptr) << SDL_GetError();
-    Painter painter(canvas.renderer());
+    Painter painter;
+    BUS_OPEN_GL_OR_SKIP(canvas, painter);
     WorldRenderer world;
     const auto draw = [&](const FrameView& frame) {
-        SDL_SetRenderDrawColor(canvas.renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(canvas.renderer());
+        canvas.Clear({0, 0, 0, 255});
         world.Draw(engine, frame, painter, 1, 1.0f / 60);
-        SDL_RenderFlush(canvas.renderer());
+        painter.Flush();
+        canvas.Snap();
     };
     const SDL_Rect stage{static_cast<int>(GarageView::kStage.x), static_cast<int>(GarageView::kStage.y),
                          static_cast<int>(GarageView::kStage.w), static_cast<int>(GarageView::kStage.h)};
@@ -820,6 +819,125 @@ TEST(WindowGameCamera, ChaseViewKeepsEveryBusAboveTheDashboard) {
             EXPECT_GT(front, 200) << length << " m at " << kmh << " km/h: the road ahead still shows";
         }
     }
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The window's 3D world, seen through the camera's views.
+
+// Shares of a box's pixels that look like the sky, like asphalt, or like neither.
+struct Kinds {
+    double sky = 0, road = 0, other = 0;
+};
+
+bool SkyLike(SDL_Color c) { return c.b > 150 && c.b > c.r + 40 && c.b > c.g + 10; }
+bool RoadLike(SDL_Color c) {
+    return c.r > 20 && c.r < 120 && std::abs(c.r - c.g) < 14 && c.b >= c.g - 6 && c.b < c.r + 40;
+}
+
+Kinds KindsIn(const SDL_Surface* png, int x0, int y0, int x1, int y1) {
+    Kinds k;
+    const double n = static_cast<double>((x1 - x0) * (y1 - y0));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const SDL_Color c = PixelAt(png, x, y);
+            double& kind = SkyLike(c) ? k.sky : RoadLike(c) ? k.road : k.other;
+            kind += 1 / n;
+        }
+    return k;
+}
+
+double LuminanceIn(const SDL_Surface* png, int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const SDL_Color c = PixelAt(png, x, y);
+            sum += 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+        }
+    return sum / ((x1 - x0) * (y1 - y0));
+}
+
+Shot ShootView(const std::string& display, const std::vector<std::string>& look, const std::string& name) {
+    const std::string save = FreshDir(name + "_save");
+    const std::string shot = ::testing::TempDir() + name + "_" + std::to_string(getpid()) + ".png";
+    std::vector<std::string> argv = {BUS_SIM_EXE, "--level", "0", "--save-dir", save, "--hold-throttle",
+                                     "--weather", "clear", "--screenshot", shot, "--after-seconds", "3"};
+    argv.insert(argv.end(), look.begin(), look.end());
+    Shot out;
+    {
+        Child game(argv, EnvironmentWith({"DISPLAY=" + display}), shot + ".out", shot + ".err");
+        if (!game.started() || game.Wait(90) != 0) {
+            out.said = ReadFile(shot + ".out") + ReadFile(shot + ".err");
+            return out;
+        }
+    }
+    out.said = ReadFile(shot + ".out");
+    if (SDL_Surface* loaded = IMG_Load(shot.c_str())) {
+        out.png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
+    fs::remove_all(save);
+    fs::remove(shot);
+    return out;
+}
+
+TEST(WindowGameViews, EachViewShowsTheCityIn3DUnderTheHud) {
+    const std::string xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it with WITH_XVFB=1)";
+    Xvfb server(xvfb);
+    ASSERT_FALSE(server.display().empty()) << "no Xvfb display could start on :93..:99: " << server.why();
+    const std::vector<HudSample> hud = DrivingHudSamples();
+    ASSERT_GE(hud.size(), 4u) << "the driving screen's buttons were not found";
+
+    struct Case {
+        const char* view;
+        bool seesSky;   // the chase and cab views look along the street; the top view straight down
+    };
+    for (const Case& c : {Case{"chase", true}, Case{"cab", true}, Case{"top", false}}) {
+        SCOPED_TRACE(c.view);
+        Shot shot = ShootView(server.display(), {"--view", c.view}, std::string("view_") + c.view);
+        ASSERT_NE(shot.png, nullptr) << shot.said;
+        // Between the top panels, above the buildings' feet: the sky down the street.
+        const Kinds up = KindsIn(shot.png, 440, 64, 700, 180);
+        // Below the horizon, left of the pedals and above the dashboard: the road (straight
+        // down, the road is the strip the bus drives on, beside it).
+        const bool top = std::string(c.view) == "top";
+        const Kinds down = top ? KindsIn(shot.png, 565, 430, 620, 590) : KindsIn(shot.png, 300, 420, 560, 590);
+        if (c.seesSky) {
+            EXPECT_GT(up.sky, 0.3) << "no sky at the top";
+        }
+        EXPECT_GT(down.road, 0.3) << "no road in the lower half";
+        if (std::string(c.view) == "chase") {
+            // The bus sits in the lower middle, in front of the road it drives on.
+            // Its paint may be any colour, sky blue too; its windows are dark.
+            const Kinds bus = KindsIn(shot.png, 590, 340, 690, 470);
+            EXPECT_LT(bus.road, 0.5) << "no bus where the chase view puts it";
+        }
+        if (top) {
+            const Kinds bus = KindsIn(shot.png, 628, 310, 652, 410);
+            EXPECT_LT(bus.road, 0.3) << "no bus under the top view";
+        }
+        for (const HudSample& s : hud) {
+            const SDL_Color seen = PixelAt(shot.png, s.x, s.y);
+            EXPECT_TRUE(Near(seen, s.colour, 6)) << s.name << ": expected " << Describe(s.colour) << ", saw " << Describe(seen);
+        }
+        SDL_FreeSurface(shot.png);
+    }
+}
+
+TEST(WindowGameViews, AtNightTheHeadlightsLightTheRoadAhead) {
+    const std::string xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it with WITH_XVFB=1)";
+    Xvfb server(xvfb);
+    ASSERT_FALSE(server.display().empty()) << "no Xvfb display could start on :93..:99: " << server.why();
+    Shot night = ShootView(server.display(), {"--night"}, "view_night");
+    ASSERT_NE(night.png, nullptr) << night.said;
+    // Just ahead of the bus, either side of its roof, against the road beside and behind it.
+    const double ahead = (LuminanceIn(night.png, 440, 300, 560, 350) + LuminanceIn(night.png, 720, 300, 840, 350)) / 2;
+    const double behind = LuminanceIn(night.png, 300, 500, 540, 590);
+    EXPECT_GT(ahead, 2 * behind + 10) << "ahead " << ahead << ", behind " << behind;
+    EXPECT_LT(behind, 60) << "the night is not dark";
+    SDL_FreeSurface(night.png);
 }
 
 }  // namespace

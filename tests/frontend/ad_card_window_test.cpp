@@ -1,4 +1,4 @@
-// The house advertisement and the toast as the window draws them (SDL's dummy video driver):
+// The house advertisement and the toast as the window draws them (SDL's offscreen video driver):
 // the card covers the scene with its city, bus and countdown, and the toast sits over the bottom.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ namespace {
 Uint32 PixelAt(SDL_Surface* s, int x, int y) { return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x] & 0xFFFFFF; }
 
 TEST(AdCardWindow, CardCoversTheSceneWithItsCountdownAndTheToastShowsOverIt) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     sdl::SdlFrontend frontend;
     sdl::FrontendOptions options;
     options.window.hidden = true;

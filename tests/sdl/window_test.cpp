@@ -1,5 +1,5 @@
-// The window and its front end on SDL's dummy video driver: opening, pacing, screenshots, and
-// one whole frame drawn with input taken.
+// The window and its front end on SDL's offscreen video driver (GL through EGL, no display):
+// opening, pacing, screenshots, and one whole frame drawn with input taken.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -22,11 +22,11 @@
 namespace bus::sdl {
 namespace {
 // ---------------------------------------------------------------------------------------------
-// Window (SDL's dummy video driver: a window and a software renderer with no display)
+// Window (SDL's offscreen video driver: a window and its GL context with no display)
 
-class WindowDummy : public ::testing::Test {
+class WindowOffscreen : public ::testing::Test {
 protected:
-    void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
     void TearDown() override {
         window.Close();
         unsetenv("SDL_VIDEODRIVER");
@@ -34,7 +34,7 @@ protected:
     Window window;
 };
 
-TEST_F(WindowDummy, OpensLetterboxedAndSavesWhatItDrewAsPng) {
+TEST_F(WindowOffscreen, OpensLetterboxedAndSavesWhatItDrewAsPng) {
     WindowOptions options;
     options.hidden = true;
     options.software = true;
@@ -43,12 +43,13 @@ TEST_F(WindowDummy, OpensLetterboxedAndSavesWhatItDrewAsPng) {
     EXPECT_TRUE(window.software());
     EXPECT_FLOAT_EQ(window.mapping().scale(), 1.0f);
     window.Clear({0, 0, 0, 255});
-    Painter p(window.renderer());
+    Painter p;
+    std::string error;
+    ASSERT_TRUE(p.Open(&error)) << error;
     p.Rect(0, 0, 640, 720, {200, 30, 40, 255});
     p.Flush();
     const std::string path = ::testing::TempDir() + "window_test_shot.png";
-    std::string error;
-    ASSERT_TRUE(Screenshot::Save(window.renderer(), path, &error)) << error;
+    ASSERT_TRUE(Screenshot::Save(window, path, &error)) << error;
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_NE(shot, nullptr) << IMG_GetError();
     EXPECT_EQ(shot->w, 1280);
@@ -65,7 +66,7 @@ TEST_F(WindowDummy, OpensLetterboxedAndSavesWhatItDrewAsPng) {
     EXPECT_GT(window.Present(), 0.0);
 }
 
-TEST_F(WindowDummy, PacesFramesToSixtyASecond) {
+TEST_F(WindowOffscreen, PacesFramesToSixtyASecond) {
     WindowOptions options;
     options.hidden = true;
     options.software = true;
@@ -93,7 +94,7 @@ TEST(FramePacerWait, SleepsThroughTheFrameInsteadOfSpinning) {
     EXPECT_LT(cpu, 0.08 * total);  // spinning even the last 2 ms of each wait burns a fifth
 }
 
-TEST_F(WindowDummy, FrontendDrawsAFrameTakesInputAndSavesIt) {
+TEST_F(WindowOffscreen, FrontendDrawsAFrameTakesInputAndSavesIt) {
     SdlFrontend frontend;
     FrontendOptions options;
     options.window.hidden = true;

@@ -1,6 +1,7 @@
 #include "sdl/render/drive_report_view.h"
 
 #include <SDL2/SDL_image.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
 #include "state/stored_keys.h"
+#include "sdl/render/gl/offscreen_gl.h"
 #include "sdl/render/label.h"
 #include "sdl/render/ui_style.h"
 #include "sdl/sdl_color.h"
@@ -312,34 +314,29 @@ void DrawOpenReportPage(const Engine& engine, Painter& p, TextRenderer& text, fl
 
 bool WriteDriveReportPng(const DriveLog& log, const LevelData* level, std::string_view language,
                          const std::string& path, std::string& error) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight),
-                                                      32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) return error = std::string("cannot make the report's picture: ") + SDL_GetError(), false;
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-    if (!renderer) return error = std::string("cannot draw the report: ") + SDL_GetError(), false;
-    bool ok = true;
+    // The report is drawn by the same painter as the page in the window, on a GL context of its
+    // own: without a display SDL's offscreen driver gives Mesa's software GL.
+    OffscreenGl gl;
+    if (!gl.Open(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)))
+        return error = "cannot draw the report: " + gl.error(), false;
+    FontSet fonts;
+    if (const std::string fontError = fonts.Open(); !fontError.empty()) return error = fontError, false;
+    SurfacePtr picture;
     {
-        FontSet fonts;
-        const std::string fontError = fonts.Open();
-        if (!fontError.empty()) {
-            ok = false;
-            error = fontError;
-        } else {
-            TextRenderer text(fonts, 256);
-            Painter painter(renderer);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-            DrawDriveReport(painter, text, 1.0f, log, level, language, UiRect::FullCanvas());
-            painter.Flush();
-            SDL_RenderFlush(renderer);
-            text.Clear();  // its textures belong to this renderer
-            if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-                ok = false;
-                error = "cannot write " + path + ": " + IMG_GetError();
-            }
-        }
+        Painter painter;
+        std::string why;
+        if (!painter.Open(&why)) return error = "cannot draw the report: " + why, false;
+        TextRenderer text(fonts, 256);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawDriveReport(painter, text, 1.0f, log, level, language, UiRect::FullCanvas());
+        painter.Flush();
+        picture = gl.Read();
+        text.Clear();  // its textures belong to this context
     }
-    SDL_DestroyRenderer(renderer);
-    return ok;
+    if (!picture) return error = "cannot read the report's picture", false;
+    if (IMG_SavePNG(picture.get(), path.c_str()) != 0) return error = "cannot write " + path + ": " + IMG_GetError(), false;
+    return true;
 }
 
 }  // namespace bus::sdl

@@ -7,14 +7,14 @@ namespace bus::sdl {
 
 Point2 Label::Draw(Painter& painter, TextRenderer& text, std::string_view utf8, const UiRect& rect,
                    const LabelStyle& style, float outputScale) {
-    if (utf8.empty() || style.colour.a == 0 || !painter.renderer()) return {};
+    if (utf8.empty() || style.colour.a == 0 || !painter.isOpen()) return {};
     const float scale = outputScale > 0.05f ? outputScale : 1.0f;
     const int px = static_cast<int>(std::lround(style.sizePx * scale));
     const int wrapPx = style.wrap ? static_cast<int>(rect.w * scale) : 0;
     // The colour's alpha goes to the texture's alpha modulation, so a fading label reuses one
     // cached texture instead of making one per step of the fade.
     const SDL_Color opaque{style.colour.r, style.colour.g, style.colour.b, 255};
-    const RenderedText r = text.Render(painter.renderer(), utf8, px, opaque, wrapPx, style.align);
+    const RenderedText r = text.Render(utf8, px, opaque, wrapPx, style.align);
     if (!r.texture) return {};
     float w = r.w / scale, h = r.h / scale;
     // Text wider than its rectangle (a long value, a large text size) is drawn smaller to fit
@@ -34,9 +34,9 @@ Point2 Label::Draw(Painter& painter, TextRenderer& text, std::string_view utf8, 
         // The same texture tinted black: the glyphs' own coverage makes the shadow.
         const float step = std::max(1.0f, std::round(scale)) / scale;
         const SDL_FRect under{dst.x + step, dst.y + step, w, h};
-        painter.Texture(r.texture, under, {0, 0, 0, static_cast<Uint8>(style.colour.a * 0.6f)});
+        painter.Texture(&r.texture, under, {0, 0, 0, static_cast<Uint8>(style.colour.a * 0.6f)});
     }
-    painter.Texture(r.texture, dst, {255, 255, 255, style.colour.a});
+    painter.Texture(&r.texture, dst, {255, 255, 255, style.colour.a});
     return {w, h};
 }
 

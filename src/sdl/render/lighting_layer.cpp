@@ -15,9 +15,7 @@ namespace bus::sdl {
 LightingLayer::~LightingLayer() { Release(); }
 
 void LightingLayer::Release() {
-    if (map_) SDL_DestroyTexture(map_);
-    map_ = nullptr;
-    mapOwner_ = nullptr;
+    map_.Release();
     mapFailed_ = false;
 }
 
@@ -25,18 +23,10 @@ SDL_Color LightingLayer::Ambient(float night) {
     return Mix({255, 255, 255, 255}, {58, 66, 104, 255}, std::clamp(night, 0.0f, 1.0f));
 }
 
-bool LightingLayer::EnsureMap(SDL_Renderer* renderer) {
-    if (mapOwner_ != renderer) Release();
-    if (map_ || mapFailed_) return map_ != nullptr;
-    mapOwner_ = renderer;
-    map_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                             static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
-    if (!map_) {
-        mapFailed_ = true;
-        return false;
-    }
-    SDL_SetTextureBlendMode(map_, SDL_BLENDMODE_MOD);
-    return true;
+bool LightingLayer::EnsureMap() {
+    if (map_.ready() || mapFailed_) return map_.ready();
+    mapFailed_ = !map_.Resize(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    return !mapFailed_;
 }
 
 void LightingLayer::AddLights(WorldDrawContext& ctx, float strength) {
@@ -108,20 +98,24 @@ void LightingLayer::Draw(WorldDrawContext& ctx) {
     const float night = std::clamp(ctx.frame.night, 0.0f, 1.0f);
     if (night <= 0.01f) return;
     Painter& p = ctx.painter;
-    SDL_Renderer* r = p.renderer();
-    if (!r) return;
+    if (!p.isOpen()) return;
     p.Flush();
-    if (EnsureMap(r) && SDL_SetRenderTarget(r, map_) == 0) {
+    if (EnsureMap()) {
+        // The map holds the whole canvas, so a clip set for the window does not apply inside it.
+        const bool clipped = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        glDisable(GL_SCISSOR_TEST);
+        map_.Bind();
         const SDL_Color amb = Ambient(night);
-        SDL_SetRenderDrawColor(r, amb.r, amb.g, amb.b, 255);
-        SDL_RenderClear(r);
+        glClearColor(amb.r / 255.0f, amb.g / 255.0f, amb.b / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
         p.SetBlendMode(SDL_BLENDMODE_ADD);
         AddLights(ctx, night);
         p.Flush();
+        map_.Unbind();
+        if (clipped) glEnable(GL_SCISSOR_TEST);
+        p.SetBlendMode(SDL_BLENDMODE_MOD);
+        p.Texture(&map_.colour(), {0, 0, kCanvasWidth, kCanvasHeight});
         p.SetBlendMode(SDL_BLENDMODE_BLEND);
-        SDL_SetRenderTarget(r, nullptr);
-        const SDL_FRect all{0, 0, kCanvasWidth, kCanvasHeight};
-        SDL_RenderCopyF(r, map_, nullptr, &all);
         return;
     }
     const SDL_Color amb = Ambient(night);

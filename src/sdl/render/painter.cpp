@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 
 #include "platform/core/math.h"
 
 namespace bus::sdl {
 
 namespace {
-constexpr int kFlushVertices = 30000;  // keeps one batch well within what every backend takes
+constexpr int kFlushVertices = 30000;      // 16-bit indices reach every vertex of a batch
+constexpr int kFlushIndices = 3 * kFlushVertices;
+constexpr int kRingVertices = 4 * kFlushVertices;  // a few batches before the buffers are renewed
+constexpr int kRingIndices = 4 * kFlushIndices;
 }
 
 Point2 ScreenDirection(float degrees) {
@@ -20,45 +25,107 @@ int Painter::SegmentsFor(float radius) {
     return std::clamp(static_cast<int>(std::sqrt(std::max(radius, 0.0f)) * 4.0f), 8, 96);
 }
 
-void Painter::SetRenderer(SDL_Renderer* renderer) {
-    Flush();
-    renderer_ = renderer;
+Painter::~Painter() { Close(); }
+
+bool Painter::Open(std::string* error) {
+    Close();
+    auto program = std::make_unique<ShaderProgram>();
+    if (!program->Load(ShaderDir(), "ui.vert", "ui.frag")) {
+        if (error) *error = program->error();
+        return false;
+    }
+    program_ = std::move(program);
+    program_->Use();
+    for (int i = 0; i < kTextureSlots; ++i) {
+        const std::string name = "uTex[" + std::to_string(i) + "]";
+        glUniform1i(program_->Uniform(name.c_str()), i);
+    }
+    areaUniform_ = program_->Uniform("uArea");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, kRingVertices * static_cast<GLsizeiptr>(sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, kRingIndices * static_cast<GLsizeiptr>(sizeof(std::uint16_t)), nullptr,
+                 GL_STREAM_DRAW);
+    constexpr GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribIPointer(3, 1, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(offsetof(Vertex, slot)));
+    glBindVertexArray(0);
+    ringVertex_ = ringIndex_ = 0;
+    vertices_.reserve(4096);
+    indices_.reserve(8192);
+    return true;
 }
 
-void Painter::Reserve(int vertices) {
-    if (static_cast<int>(vertices_.size()) + vertices > kFlushVertices) Flush();
+void Painter::Close() {
+    vertices_.clear();
+    indices_.clear();
+    slotCount_ = 0;
+    if (!vao_) return;
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteVertexArrays(1, &vao_);
+    vao_ = vbo_ = ibo_ = 0;
+    program_.reset();
 }
 
-int Painter::AddVertex(Point2 p, SDL_Color c) {
-    vertices_.push_back(SDL_Vertex{{p.x, p.y}, c, {0, 0}});
+void Painter::Reserve(int vertices, int indices) {
+    if (static_cast<int>(vertices_.size()) + vertices > kFlushVertices ||
+        static_cast<int>(indices_.size()) + indices > kFlushIndices)
+        Flush();
+}
+
+void Painter::Index(std::initializer_list<int> list) {
+    for (int i : list) indices_.push_back(static_cast<std::uint16_t>(i));
+}
+
+int Painter::AddVertex(Point2 p, SDL_Color c, float u, float v) {
+    vertices_.push_back(Vertex{p.x, p.y, u, v, c.r, c.g, c.b, c.a, slot_, {0, 0, 0}});
     return static_cast<int>(vertices_.size()) - 1;
+}
+
+std::uint8_t Painter::SlotFor(const GlTexture& texture) {
+    for (int i = 0; i < slotCount_; ++i)
+        if (slots_[i] == texture.id) return static_cast<std::uint8_t>(i + 1);
+    if (slotCount_ == kTextureSlots) Flush();
+    slots_[slotCount_++] = texture.id;
+    return static_cast<std::uint8_t>(slotCount_);
 }
 
 void Painter::Triangle(Point2 a, Point2 b, Point2 c, SDL_Color colour) { Triangle(a, b, c, colour, colour, colour); }
 
 void Painter::Triangle(Point2 a, Point2 b, Point2 c, SDL_Color ca, SDL_Color cb, SDL_Color cc) {
-    Reserve(3);
+    Reserve(3, 3);
     const int i = AddVertex(a, ca);
     AddVertex(b, cb);
     AddVertex(c, cc);
-    indices_.insert(indices_.end(), {i, i + 1, i + 2});
+    Index({i, i + 1, i + 2});
 }
 
 void Painter::Quad(Point2 a, Point2 b, Point2 c, Point2 d, SDL_Color colour) {
-    Reserve(4);
+    Reserve(4, 6);
     const int i = AddVertex(a, colour);
     AddVertex(b, colour);
     AddVertex(c, colour);
     AddVertex(d, colour);
-    indices_.insert(indices_.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    Index({i, i + 1, i + 2, i, i + 2, i + 3});
 }
 
 void Painter::Convex(const Point2* points, int count, SDL_Color colour) {
     if (count < 3) return;
-    Reserve(count);
+    Reserve(count, 3 * count);
     const int first = AddVertex(points[0], colour);
     for (int k = 1; k < count; ++k) AddVertex(points[k], colour);
-    for (int k = 1; k + 1 < count; ++k) indices_.insert(indices_.end(), {first, first + k, first + k + 1});
+    for (int k = 1; k + 1 < count; ++k) Index({first, first + k, first + k + 1});
 }
 
 void Painter::Rect(float x, float y, float w, float h, SDL_Color colour) {
@@ -68,12 +135,12 @@ void Painter::Rect(float x, float y, float w, float h, SDL_Color colour) {
 
 void Painter::GradientRect(float x, float y, float w, float h, SDL_Color top, SDL_Color bottom) {
     if (w <= 0 || h <= 0) return;
-    Reserve(4);
+    Reserve(4, 6);
     const int i = AddVertex({x, y}, top);
     AddVertex({x + w, y}, top);
     AddVertex({x + w, y + h}, bottom);
     AddVertex({x, y + h}, bottom);
-    indices_.insert(indices_.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    Index({i, i + 1, i + 2, i, i + 2, i + 3});
 }
 
 void Painter::RectOutline(float x, float y, float w, float h, float t, SDL_Color colour) {
@@ -117,12 +184,12 @@ void Painter::Ring(Point2 centre, float inner, float outer, float startDeg, floa
     sweepDeg = std::clamp(sweepDeg, -360.0f, 360.0f);
     const int segments =
         std::max(1, static_cast<int>(std::ceil(SegmentsFor(outer) * std::fabs(sweepDeg) / 360.0f)));
-    Reserve(2 * (segments + 1));
+    Reserve(2 * (segments + 1), 6 * segments);
     if (inner <= 0.5f) {
         const int c = AddVertex(centre, colour);
         for (int s = 0; s <= segments; ++s)
             AddVertex(centre + ScreenDirection(startDeg + sweepDeg * s / segments) * outer, colour);
-        for (int s = 0; s < segments; ++s) indices_.insert(indices_.end(), {c, c + 1 + s, c + 2 + s});
+        for (int s = 0; s < segments; ++s) Index({c, c + 1 + s, c + 2 + s});
         return;
     }
     const int first = static_cast<int>(vertices_.size());
@@ -133,30 +200,30 @@ void Painter::Ring(Point2 centre, float inner, float outer, float startDeg, floa
     }
     for (int s = 0; s < segments; ++s) {
         const int i = first + 2 * s;
-        indices_.insert(indices_.end(), {i, i + 1, i + 3, i, i + 3, i + 2});
+        Index({i, i + 1, i + 3, i, i + 3, i + 2});
     }
 }
 
 void Painter::Glow(Point2 centre, float radius, SDL_Color middle, SDL_Color rim) {
     if (radius <= 0) return;
     const int segments = SegmentsFor(radius);
-    Reserve(segments + 2);
+    Reserve(segments + 2, 3 * segments);
     const int c = AddVertex(centre, middle);
     for (int s = 0; s <= segments; ++s) AddVertex(centre + ScreenDirection(360.0f * s / segments) * radius, rim);
-    for (int s = 0; s < segments; ++s) indices_.insert(indices_.end(), {c, c + 1 + s, c + 2 + s});
+    for (int s = 0; s < segments; ++s) Index({c, c + 1 + s, c + 2 + s});
 }
 
 void Painter::Cone(Point2 apex, float directionDeg, float halfAngleDeg, float length, SDL_Color apexColour,
                    SDL_Color rimColour) {
     if (length <= 0 || halfAngleDeg <= 0) return;
     constexpr int kSegments = 10;
-    Reserve(kSegments + 2);
+    Reserve(kSegments + 2, 3 * kSegments);
     const int c = AddVertex(apex, apexColour);
     for (int s = 0; s <= kSegments; ++s) {
         const float deg = directionDeg - halfAngleDeg + 2 * halfAngleDeg * s / kSegments;
         AddVertex(apex + ScreenDirection(deg) * length, rimColour);
     }
-    for (int s = 0; s < kSegments; ++s) indices_.insert(indices_.end(), {c, c + 1 + s, c + 2 + s});
+    for (int s = 0; s < kSegments; ++s) Index({c, c + 1 + s, c + 2 + s});
 }
 
 void Painter::Line(Point2 a, Point2 b, float width, SDL_Color colour) {
@@ -167,41 +234,50 @@ void Painter::Line(Point2 a, Point2 b, float width, SDL_Color colour) {
     Quad(a + n, b + n, b - n, a - n, colour);
 }
 
-void Painter::Texture(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color modulate) {
-    if (!texture || !renderer_) return;
-    Flush();
-    SDL_SetTextureColorMod(texture, modulate.r, modulate.g, modulate.b);
-    SDL_SetTextureAlphaMod(texture, modulate.a);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    ++drawCalls_;
+void Painter::Texture(const GlTexture* texture, const SDL_FRect& dst, SDL_Color modulate) {
+    if (!texture) return;
+    TexturePart(texture, {0, 0, static_cast<float>(texture->w), static_cast<float>(texture->h)}, dst, modulate);
 }
 
-void Painter::TexturePie(SDL_Texture* texture, const SDL_FRect& dst, float startDeg, float sweepDeg,
+void Painter::TexturePart(const GlTexture* texture, const SDL_FRect& src, const SDL_FRect& dst, SDL_Color modulate) {
+    if (!texture || !*texture || !isOpen() || dst.w <= 0 || dst.h <= 0) return;
+    Reserve(4, 6);
+    slot_ = SlotFor(*texture);
+    const float w = static_cast<float>(texture->w), h = static_cast<float>(texture->h);
+    float u0 = src.x / w, u1 = (src.x + src.w) / w, v0 = src.y / h, v1 = (src.y + src.h) / h;
+    if (texture->bottomUp) {
+        v0 = 1 - v0;
+        v1 = 1 - v1;
+    }
+    const int i = AddVertex({dst.x, dst.y}, modulate, u0, v0);
+    AddVertex({dst.x + dst.w, dst.y}, modulate, u1, v0);
+    AddVertex({dst.x + dst.w, dst.y + dst.h}, modulate, u1, v1);
+    AddVertex({dst.x, dst.y + dst.h}, modulate, u0, v1);
+    Index({i, i + 1, i + 2, i, i + 2, i + 3});
+    slot_ = 0;
+}
+
+void Painter::TexturePie(const GlTexture* texture, const SDL_FRect& dst, float startDeg, float sweepDeg,
                          SDL_Color modulate) {
-    if (!texture || !renderer_ || sweepDeg == 0) return;
-    Flush();
+    if (!texture || !*texture || !isOpen() || sweepDeg == 0 || dst.w <= 0 || dst.h <= 0) return;
     // The fan reaches past the rectangle's corners; the vertices are then pulled back onto its
     // edges, so the picture is cut by the sector and nothing is stretched.
     constexpr int kSegments = 48;
+    const int segments = std::max(1, static_cast<int>(kSegments * std::fabs(sweepDeg) / 360.0f));
+    Reserve(segments + 2, 3 * segments);
+    slot_ = SlotFor(*texture);
     const Point2 c{dst.x + dst.w / 2, dst.y + dst.h / 2};
     const float reach = std::sqrt(dst.w * dst.w + dst.h * dst.h);
-    const int segments = std::max(1, static_cast<int>(kSegments * std::fabs(sweepDeg) / 360.0f));
     auto vertex = [&](Point2 p) {
         p.x = std::clamp(p.x, dst.x, dst.x + dst.w);
         p.y = std::clamp(p.y, dst.y, dst.y + dst.h);
-        return SDL_Vertex{{p.x, p.y}, modulate, {(p.x - dst.x) / dst.w, (p.y - dst.y) / dst.h}};
+        const float v = (p.y - dst.y) / dst.h;
+        return AddVertex(p, modulate, (p.x - dst.x) / dst.w, texture->bottomUp ? 1 - v : v);
     };
-    vertices_.push_back(vertex(c));
-    for (int s = 0; s <= segments; ++s)
-        vertices_.push_back(vertex(c + ScreenDirection(startDeg + sweepDeg * s / segments) * reach));
-    for (int s = 0; s < segments; ++s) indices_.insert(indices_.end(), {0, 1 + s, 2 + s});
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
+    const int centre = vertex(c);
+    for (int s = 0; s <= segments; ++s) vertex(c + ScreenDirection(startDeg + sweepDeg * s / segments) * reach);
+    for (int s = 0; s < segments; ++s) Index({centre, centre + 1 + s, centre + 2 + s});
+    slot_ = 0;
 }
 
 void Painter::SetBlendMode(SDL_BlendMode mode) {
@@ -212,44 +288,88 @@ void Painter::SetBlendMode(SDL_BlendMode mode) {
 
 void Painter::SetClip(const SDL_Rect* rect) {
     Flush();
-    if (renderer_) SDL_RenderSetClipRect(renderer_, rect);
+    if (!isOpen()) return;
+    if (!rect) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Canvas pixels to the framebuffer's, whose rows count from the bottom.
+    GLint vp[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, vp);
+    const float sx = static_cast<float>(vp[2]) / area_.w, sy = static_cast<float>(vp[3]) / area_.h;
+    const float left = static_cast<float>(vp[0]) + (static_cast<float>(rect->x) - area_.x) * sx;
+    const float right = left + static_cast<float>(std::max(rect->w, 0)) * sx;
+    const float top = static_cast<float>(vp[1] + vp[3]) - (static_cast<float>(rect->y) - area_.y) * sy;
+    const float bottom = top - static_cast<float>(std::max(rect->h, 0)) * sy;
+    const GLint x0 = static_cast<GLint>(std::lround(left)), y0 = static_cast<GLint>(std::lround(bottom));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, static_cast<GLsizei>(std::lround(right)) - x0, static_cast<GLsizei>(std::lround(top)) - y0);
+}
+
+void Painter::SetArea(const SDL_FRect* area) {
+    Flush();
+    area_ = area && area->w > 0 && area->h > 0 ? *area : SDL_FRect{0, 0, 1280, 720};
+}
+
+void Painter::ApplyState() {
+    // The 3D pass may have left its own state: the 2D layer sets all it relies on.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    program_->Use();
+    glUniform4f(areaUniform_, area_.x, area_.y, area_.w, area_.h);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    for (int i = 0; i < slotCount_; ++i) {
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + i));
+        glBindTexture(GL_TEXTURE_2D, slots_[i]);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    switch (blend_) {
+        case SDL_BLENDMODE_NONE: glDisable(GL_BLEND); return;
+        case SDL_BLENDMODE_ADD: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+        case SDL_BLENDMODE_MOD: glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE); break;
+        case SDL_BLENDMODE_MUL:
+            glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        default: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
+    glBlendEquation(GL_FUNC_ADD);
+    glEnable(GL_BLEND);
 }
 
 void Painter::Flush() {
-    if (indices_.empty() || !renderer_) {
+    if (indices_.empty() || !isOpen()) {
         vertices_.clear();
         indices_.clear();
+        slotCount_ = 0;
         return;
     }
-    if (blend_ != SDL_BLENDMODE_BLEND) {
-        SDL_SetRenderDrawBlendMode(renderer_, blend_);
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
-        ++drawCalls_;
-    } else {
-        // Runs of opaque triangles go without blending: the same picture, and the software
-        // renderer fills them directly instead of blending every pixel.
-        const int n = static_cast<int>(indices_.size());
-        auto opaque = [this](int t) {
-            return vertices_[static_cast<std::size_t>(indices_[static_cast<std::size_t>(t)])].color.a == 255 &&
-                   vertices_[static_cast<std::size_t>(indices_[static_cast<std::size_t>(t + 1)])].color.a == 255 &&
-                   vertices_[static_cast<std::size_t>(indices_[static_cast<std::size_t>(t + 2)])].color.a == 255;
-        };
-        int start = 0;
-        while (start < n) {
-            const bool solid = opaque(start);
-            int end = start + 3;
-            while (end < n && opaque(end) == solid) end += 3;
-            SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                               indices_.data() + start, end - start);
-            ++drawCalls_;
-            start = end;
-        }
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const int nv = static_cast<int>(vertices_.size()), ni = static_cast<int>(indices_.size());
+    ApplyState();
+    // Each batch goes after the last one in the rings, so the driver never waits for a draw still
+    // reading the buffers; when a ring is full both are renewed.
+    if (ringVertex_ + nv > kRingVertices || ringIndex_ + ni > kRingIndices) {
+        glBufferData(GL_ARRAY_BUFFER, kRingVertices * static_cast<GLsizeiptr>(sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, kRingIndices * static_cast<GLsizeiptr>(sizeof(std::uint16_t)), nullptr,
+                     GL_STREAM_DRAW);
+        ringVertex_ = ringIndex_ = 0;
     }
+    glBufferSubData(GL_ARRAY_BUFFER, ringVertex_ * static_cast<GLintptr>(sizeof(Vertex)),
+                    nv * static_cast<GLsizeiptr>(sizeof(Vertex)), vertices_.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, ringIndex_ * static_cast<GLintptr>(sizeof(std::uint16_t)),
+                    ni * static_cast<GLsizeiptr>(sizeof(std::uint16_t)), indices_.data());
+    glDrawElementsBaseVertex(GL_TRIANGLES, ni, GL_UNSIGNED_SHORT,
+                             reinterpret_cast<void*>(static_cast<std::uintptr_t>(ringIndex_) * sizeof(std::uint16_t)),
+                             ringVertex_);
+    ++drawCalls_;
+    ringVertex_ += nv;
+    ringIndex_ += ni;
+    glBindVertexArray(0);
     vertices_.clear();
     indices_.clear();
+    slotCount_ = 0;
 }
 
 }  // namespace bus::sdl

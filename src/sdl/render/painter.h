@@ -1,24 +1,43 @@
-// Batches untextured triangles for SDL_RenderGeometry, so a whole layer of shapes (any colours,
-// any rotation) costs one draw call, and draws the few textured things in between.
+// Batches the 2D layer's triangles, plain and textured, into one GL draw call per run, so a whole
+// panel of shapes, pictures and labels (any colours, any rotation) costs one call.
 #pragma once
-#include <SDL2/SDL_render.h>
+#include <SDL2/SDL_blendmode.h>
+#include <SDL2/SDL_pixels.h>
+#include <SDL2/SDL_rect.h>
+#include <epoxy/gl.h>
 
+#include <cstdint>
+#include <memory>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "sdl/point2.h"
+#include "sdl/render/gl/gl_texture.h"
+#include "sdl/render/gl/shader_program.h"
 
 namespace bus::sdl {
 
-// Shapes queue up until something that must keep its place in the drawing order (a texture, a
-// change of blend mode, a clip rectangle) or Flush() sends them. The vertex and index storage is
-// kept from frame to frame, so a steady frame allocates nothing. Angles are degrees clockwise
-// from straight up (12 o'clock), the way a ring fills and a heading turns on screen.
+// Shapes and pictures queue up in drawing order until a change of blend mode or clip rectangle,
+// a texture beyond the batch's slots, or Flush() sends them. Each vertex names its texture slot
+// (0: plain colour), so up to kTextureSlots pictures share a batch. Coordinates are canvas pixels
+// of the area the viewport shows (the whole 1280x720 canvas unless SetArea says otherwise).
+// The vertex and index storage is kept from frame to frame and the GL buffers are rings written
+// in place, so a steady frame allocates nothing. Angles are degrees clockwise from straight up
+// (12 o'clock), the way a ring fills and a heading turns on screen.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer = nullptr) : renderer_(renderer) {}
+    static constexpr int kTextureSlots = 15;
 
-    void SetRenderer(SDL_Renderer* renderer);
-    SDL_Renderer* renderer() const { return renderer_; }
+    Painter() = default;
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Makes the shader and buffers on the current GL context; false with `error` set.
+    bool Open(std::string* error = nullptr);
+    void Close();  // the context must still be current
+    bool isOpen() const { return vao_ != 0; }
 
     void Triangle(Point2 a, Point2 b, Point2 c, SDL_Color colour);
     void Triangle(Point2 a, Point2 b, Point2 c, SDL_Color ca, SDL_Color cb, SDL_Color cc);
@@ -39,14 +58,19 @@ public:
               SDL_Color rimColour);
     void Line(Point2 a, Point2 b, float width, SDL_Color colour);
 
-    // Textured rectangle, colour and alpha modulated. Flushes the shapes queued before it.
-    void Texture(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color modulate = {255, 255, 255, 255});
+    // Textured rectangle, colour and alpha modulated; null or empty textures draw nothing.
+    void Texture(const GlTexture* texture, const SDL_FRect& dst, SDL_Color modulate = {255, 255, 255, 255});
+    // Only the part `src` (texture pixels, rows top first) of the picture, stretched over dst.
+    void TexturePart(const GlTexture* texture, const SDL_FRect& src, const SDL_FRect& dst, SDL_Color modulate);
     // Textured fan over dst revealing a ring sector of the picture (radial fill of a sprite).
-    void TexturePie(SDL_Texture* texture, const SDL_FRect& dst, float startDeg, float sweepDeg,
+    void TexturePie(const GlTexture* texture, const SDL_FRect& dst, float startDeg, float sweepDeg,
                     SDL_Color modulate);
 
     void SetBlendMode(SDL_BlendMode mode);  // for the shapes that follow
     void SetClip(const SDL_Rect* rect);     // canvas pixels; nullptr lifts it
+    // The canvas rectangle the current viewport shows (an offscreen target holding one part of
+    // the canvas); nullptr: the whole canvas.
+    void SetArea(const SDL_FRect* area);
     void Flush();
 
     // Segments for a full circle of this on-screen radius: smooth enough, never wasteful.
@@ -55,13 +79,29 @@ public:
     void ResetStats() { drawCalls_ = 0; }
 
 private:
-    int AddVertex(Point2 p, SDL_Color c);
-    void Reserve(int vertices);
+    struct Vertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+        std::uint8_t slot, pad[3];
+    };
+    int AddVertex(Point2 p, SDL_Color c, float u = 0, float v = 0);
+    void Reserve(int vertices, int indices);
+    void Index(std::initializer_list<int> list);
+    // The slot of this texture in the batch, flushing first when the slots are full.
+    std::uint8_t SlotFor(const GlTexture& texture);
+    void ApplyState();
 
-    SDL_Renderer* renderer_ = nullptr;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    std::uint8_t slot_ = 0;  // the slot AddVertex gives vertices
+    GLuint slots_[kTextureSlots] = {};
+    int slotCount_ = 0;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+    SDL_FRect area_{0, 0, 1280, 720};
+    std::unique_ptr<ShaderProgram> program_;
+    GLint areaUniform_ = -1;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    int ringVertex_ = 0, ringIndex_ = 0;  // where the next batch goes in the GL buffers
     int drawCalls_ = 0;
 };
 

@@ -1,11 +1,11 @@
-// Loads the PNG pictures of sprites once per renderer and keeps them for the renderer's life.
+// Loads the PNG pictures of sprites once into GL textures and keeps them while the context lives.
 #pragma once
-#include <SDL2/SDL_render.h>
 
 #include <string>
 #include <unordered_map>
 
 #include "platform/ui/sprite.h"
+#include "sdl/render/gl/gl_texture.h"
 
 namespace bus::sdl {
 
@@ -19,20 +19,22 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    void SetRenderer(SDL_Renderer* renderer);  // clears what another renderer made
+    // Live: a GL context is current and pictures may be uploaded. Leaving it releases them
+    // (the context must still be current then).
+    void SetLive(bool live);
     void SetContentDir(std::string dir) { contentDir_ = std::move(dir); }
 
     // The sprite's picture, or null when it has no file or the file cannot be read.
-    SDL_Texture* Get(const Sprite* sprite);
+    const GlTexture* Get(const Sprite* sprite);
     void Clear();
     std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
         std::string file;
-        SDL_Texture* texture = nullptr;
+        GlTexture texture;
     };
-    SDL_Renderer* renderer_ = nullptr;
+    bool live_ = false;
     std::string contentDir_;
     std::unordered_map<const Sprite*, Entry> entries_;
 };

@@ -101,7 +101,7 @@ void UiRenderer::DrawImage(const Image& image, Painter& p, const Button* face) {
         else if (Hovered(*face)) colour = Lighten(colour, 0.12f);
     }
     if (colour.a == 0) return;
-    SDL_Texture* texture = textures_.Get(image.sprite);
+    const GlTexture* texture = textures_.Get(image.sprite);
     const float fill = image.fillMethod == FillMethod::None ? 1.0f : image.fillAmount();
     switch (image.fillMethod) {
         case FillMethod::None:
@@ -121,17 +121,10 @@ void UiRenderer::DrawImage(const Image& image, Painter& p, const Button* face) {
             const UiRect part = across ? UiRect{r.x, r.y, r.w * fill, r.h}
                                        : UiRect{r.x, r.y + r.h * (1 - fill), r.w, r.h * fill};
             if (texture) {
-                int tw = 0, th = 0;
-                SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-                const SDL_Rect src = across ? SDL_Rect{0, 0, static_cast<int>(tw * fill), th}
-                                            : SDL_Rect{0, static_cast<int>(th * (1 - fill)), tw, static_cast<int>(th * fill)};
-                p.Flush();
-                SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-                SDL_SetTextureAlphaMod(texture, colour.a);
-                const SDL_FRect dst{part.x, part.y, part.w, part.h};
-                SDL_RenderCopyF(p.renderer(), texture, &src, &dst);
-                SDL_SetTextureColorMod(texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(texture, 255);
+                const float tw = static_cast<float>(texture->w), th = static_cast<float>(texture->h);
+                const SDL_FRect src = across ? SDL_FRect{0, 0, std::floor(tw * fill), th}
+                                             : SDL_FRect{0, std::floor(th * (1 - fill)), tw, std::floor(th * fill)};
+                p.TexturePart(texture, src, {part.x, part.y, part.w, part.h}, colour);
             } else {
                 p.RoundedRect(part.x, part.y, part.w, part.h, std::min(CornerFor(r), std::min(part.w, part.h) / 2), colour);
             }
@@ -271,7 +264,7 @@ void UiRenderer::DrawOverlay(const Overlay& overlay, Painter& p) {
     if (overlay.sprite) colour = Multiply(colour, ToSdl(overlay.sprite->color));
     colour = WithAlpha(colour, overlay.opacity());
     if (colour.a == 0) return;
-    if (SDL_Texture* texture = textures_.Get(overlay.sprite)) {
+    if (const GlTexture* texture = textures_.Get(overlay.sprite)) {
         p.Texture(texture, {r.x, r.y, r.w, r.h}, colour);
         return;
     }

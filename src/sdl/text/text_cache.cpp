@@ -10,18 +10,15 @@ std::size_t Mix(std::size_t h, std::uint64_t v) {
     return h ^ (static_cast<std::size_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
 }
 
-void Destroy(CachedText& value) {
-    if (value.texture != nullptr) SDL_DestroyTexture(value.texture);
-    value.texture = nullptr;
-}
+void Destroy(CachedText& value) { DestroyTexture(value.texture); }
 
 }  // namespace
 
-TextKey TextKey::Make(const void* renderer, std::string_view text, int sizePx, std::uint32_t rgba,
+TextKey TextKey::Make(const void* context, std::string_view text, int sizePx, std::uint32_t rgba,
                       int maxWidthPx, TextAlign align) {
-    TextKey key{renderer, text, sizePx, rgba, maxWidthPx, align, 0};
+    TextKey key{context, text, sizePx, rgba, maxWidthPx, align, 0};
     std::size_t h = std::hash<std::string_view>{}(text);
-    h = Mix(h, reinterpret_cast<std::uintptr_t>(renderer));
+    h = Mix(h, reinterpret_cast<std::uintptr_t>(context));
     h = Mix(h, static_cast<std::uint32_t>(sizePx));
     h = Mix(h, rgba);
     h = Mix(h, static_cast<std::uint32_t>(maxWidthPx));
@@ -31,7 +28,7 @@ TextKey TextKey::Make(const void* renderer, std::string_view text, int sizePx, s
 }
 
 bool TextKey::operator==(const TextKey& other) const {
-    return hash == other.hash && renderer == other.renderer && sizePx == other.sizePx &&
+    return hash == other.hash && context == other.context && sizePx == other.sizePx &&
            rgba == other.rgba && maxWidthPx == other.maxWidthPx && align == other.align &&
            text == other.text;
 }

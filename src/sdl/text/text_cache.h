@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <SDL2/SDL_render.h>
+#include "sdl/render/gl/gl_texture.h"
 
 #include "sdl/text/text_align.h"
 
@@ -16,7 +16,7 @@ namespace bus::sdl {
 
 // What a label is drawn from. `text` is only viewed; the hash is computed once in Make.
 struct TextKey {
-    const void* renderer = nullptr;
+    const void* context = nullptr;  // the GL context the texture lives in
     std::string_view text;
     int sizePx = 0;
     std::uint32_t rgba = 0;
@@ -24,13 +24,13 @@ struct TextKey {
     TextAlign align = TextAlign::Left;
     std::size_t hash = 0;
 
-    static TextKey Make(const void* renderer, std::string_view text, int sizePx,
+    static TextKey Make(const void* context, std::string_view text, int sizePx,
                         std::uint32_t rgba, int maxWidthPx, TextAlign align);
     bool operator==(const TextKey& other) const;
 };
 
 struct CachedText {
-    SDL_Texture* texture = nullptr;  // null for a label with nothing to draw
+    GlTexture texture;  // empty for a label with nothing to draw
     int w = 0;
     int h = 0;
 };
@@ -38,7 +38,7 @@ struct CachedText {
 // The index maps keys whose text views point into the entry's own string; list nodes never
 // move, so those views stay valid until the entry is evicted. A hit is one hash-table probe
 // and a list splice: no allocation. The cache owns its textures and destroys them on
-// eviction, Clear() and destruction, so it must go before the renderer that made them.
+// eviction, Clear() and destruction, so it must go before the GL context that made them.
 class TextCache {
 public:
     explicit TextCache(std::size_t capacity);

@@ -1,12 +1,13 @@
-// Draws UTF-8 labels in any of the game's eleven languages to cached SDL textures.
+// Draws UTF-8 labels in any of the game's eleven languages to cached GL textures.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include <SDL2/SDL_render.h>
+#include <SDL2/SDL_pixels.h>
 
+#include "sdl/render/gl/gl_texture.h"
 #include "sdl/text/font_set.h"
 #include "sdl/text/text_align.h"
 #include "sdl/text/text_cache.h"
@@ -15,15 +16,16 @@
 namespace bus::sdl {
 
 struct RenderedText {
-    SDL_Texture* texture = nullptr;  // null: nothing to draw
+    GlTexture texture;  // empty: nothing to draw
     int w = 0;                       // pixels
     int h = 0;
 };
 
 // The HUD redraws every label each frame, and laying out and shaping a line costs 0.1 to
-// 0.2 ms, so labels are cached by (renderer, text, size, colour, width, alignment). A hit
-// allocates nothing. The texture belongs to the cache: draw it in the frame you got it, and
-// destroy or Clear() the renderer's TextRenderer before the SDL_Renderer.
+// 0.2 ms, so labels are cached by (GL context, text, size, colour, width, alignment) and a
+// texture is uploaded only when a label changes. A hit allocates nothing. The texture belongs to
+// the cache: draw it in the frame you got it, and destroy or Clear() the TextRenderer while its
+// GL context is still current.
 class TextRenderer {
 public:
     static constexpr std::size_t kDefaultCapacity = 512;
@@ -33,8 +35,8 @@ public:
 
     // sizePx: font size in pixels (clamped to 1..512). maxWidthPx <= 0: no wrapping.
     // The texture is as wide as its widest line; place it in the label's rectangle with the
-    // same alignment.
-    RenderedText Render(SDL_Renderer* renderer, std::string_view utf8, int sizePx,
+    // same alignment. Draws into the current GL context; nothing without one.
+    RenderedText Render(std::string_view utf8, int sizePx,
                         SDL_Color color, int maxWidthPx, TextAlign align);
 
     void Clear() { cache_.Clear(); }

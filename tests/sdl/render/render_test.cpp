@@ -1,4 +1,4 @@
-// The renderers: UI and world drawn into a software renderer on a plain surface, read back
+// The renderers: UI and world drawn into an offscreen GL canvas, read back
 // pixel by pixel; looks by tag and name; the top-down camera.
 #include <gtest/gtest.h>
 
@@ -28,33 +28,23 @@
 #include "sdl/render/texture_cache.h"
 #include "sdl/render/ui_renderer.h"
 #include "sdl/render/world_renderer.h"
-#include "sdl/software_canvas.h"
+#include "sdl/gl_canvas.h"
 #include "sdl/text/font_set.h"
 #include "sdl/text/text_renderer.h"
 
 namespace bus::sdl {
 namespace {
 
-// The software canvas with the pixel checks these tests make.
-class Canvas : public SoftwareCanvas {
+// The GL canvas with the pixel checks these tests make.
+class Canvas : public GlCanvas {
 public:
-    void Clear(SDL_Color c) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderClear(renderer_);
-    }
-    SDL_Color At(int x, int y) const {
-        Uint32 px = 0;
-        const SDL_Rect r{x, y, 1, 1};
-        SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
-        return {static_cast<Uint8>(px >> 16), static_cast<Uint8>(px >> 8), static_cast<Uint8>(px), 255};
-    }
     // Centre of the pixels of exactly this colour within a box; count 0 when there are none.
     struct Blob {
         float x = 0, y = 0;
         int count = 0;
     };
-    Blob Find(SDL_Color c, SDL_Rect box = {0, 0, 1280, 720}) const {
-        SDL_RenderFlush(renderer_);
+    Blob Find(SDL_Color c, SDL_Rect box = {0, 0, 1280, 720}) {
+        Snap();
         Blob b;
         for (int y = box.y; y < box.y + box.h; ++y)
             for (int x = box.x; x < box.x + box.w; ++x) {
@@ -90,19 +80,18 @@ std::string Describe(SDL_Color c) {
 class RenderUi : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(canvas.renderer(), nullptr) << SDL_GetError();
+        BUS_OPEN_GL_OR_SKIP(canvas, painter);
         const std::string e = fonts.Open();
         ASSERT_TRUE(e.empty()) << e;
         text = std::make_unique<TextRenderer>(fonts);
-        textures.SetRenderer(canvas.renderer());
+        textures.SetLive(true);
         ui = std::make_unique<UiRenderer>(*text, textures, &icons);
-        painter.SetRenderer(canvas.renderer());
         canvas.Clear({0, 0, 0, 255});
     }
     void TearDown() override {
         ui.reset();
         if (text) text->Clear();
-        textures.SetRenderer(nullptr);
+        textures.SetLive(false);
     }
     template <class T>
     T* Add(const char* name, UiRect rect) {
@@ -264,8 +253,7 @@ constexpr SDL_Color kDestinationSign{255, 170, 20, 255};  // the lit display at 
 class RenderWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(canvas.renderer(), nullptr) << SDL_GetError();
-        painter.SetRenderer(canvas.renderer());
+        BUS_OPEN_GL_OR_SKIP(canvas, painter);
         bus = engine.CreateObject("Bus");
         bus->tag = "Bus";
         Collider* body = bus->AddComponent<Collider>();

@@ -9,7 +9,7 @@
 #include "sdl/render/painter.h"
 #include "sdl/render/prop_painter.h"
 #include "sdl/render/safe_palette.h"
-#include "sdl/software_canvas.h"
+#include "sdl/gl_canvas.h"
 #include "state/access_settings.h"
 
 namespace bus::sdl {
@@ -18,24 +18,19 @@ namespace {
 class SafePalette : public ::testing::Test {
 protected:
     void SetUp() override {
-        painter.SetRenderer(canvas.renderer());
-        SDL_SetRenderDrawColor(canvas.renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(canvas.renderer());
+        BUS_OPEN_GL_OR_SKIP(canvas, painter);
+        canvas.Clear({0, 0, 0, 255});
     }
     void TearDown() override { AccessSettings::Current() = AccessSettings{}; }
     void Safe(bool on) { AccessSettings::Current().safePalette = on; }
     SDL_Color At(float x, float y) {
         painter.Flush();
-        SDL_RenderFlush(canvas.renderer());
-        Uint32 px = 0;
-        const SDL_Rect r{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), 1, 1};
-        SDL_RenderReadPixels(canvas.renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
-        return {static_cast<Uint8>(px >> 16), static_cast<Uint8>(px >> 8), static_cast<Uint8>(px), 255};
+        return canvas.At(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
     }
     static bool Black(SDL_Color c) { return c.r < 10 && c.g < 10 && c.b < 10; }
     static bool White(SDL_Color c) { return c.r > 230 && c.g > 230 && c.b > 230; }
 
-    SoftwareCanvas canvas;
+    GlCanvas canvas;
     Painter painter;
 };
 

@@ -11,17 +11,17 @@
 #include "platform/physics/collider.h"
 #include "sdl/render/upkeep_layer.h"
 #include "sdl/render/world_renderer.h"
-#include "sdl/software_canvas.h"
+#include "sdl/gl_canvas.h"
 
 namespace bus::sdl {
 namespace {
 
-class WashCanvas : public SoftwareCanvas {
+class WashCanvas : public GlCanvas {
 public:
     // Pixels of the rectangle that differ from `other` by more than a little.
-    int Differing(const WashCanvas& other, SDL_Rect box) const {
-        SDL_RenderFlush(renderer_);
-        SDL_RenderFlush(other.renderer_);
+    int Differing(WashCanvas& other, SDL_Rect box) {
+        Snap();
+        other.Snap();
         int n = 0;
         for (int y = box.y; y < box.y + box.h; ++y)
             for (int x = box.x; x < box.x + box.w; ++x) {
@@ -51,8 +51,9 @@ TEST(RenderUpkeep, TheWashWaterShowsOverTheBayOnlyWhileItRuns) {
 
     auto draw = [&](WashCanvas& canvas, bool running) {
         wash->water->SetActive(running);
+        canvas.Use();
         Painter painter;
-        painter.SetRenderer(canvas.renderer());
+        EXPECT_TRUE(painter.Open());
         WorldRenderer world;
         world.AddLayer(std::make_unique<UpkeepLayer>());
         FrameView frame;
@@ -63,6 +64,7 @@ TEST(RenderUpkeep, TheWashWaterShowsOverTheBayOnlyWhileItRuns) {
         return world.camera();
     };
     WashCanvas dry, wet;
+    if (!dry.ready() || !wet.ready()) GTEST_SKIP() << "no OpenGL here: " << dry.error();
     draw(dry, false);
     const WorldCamera camera = draw(wet, true);
     const Point2 a = camera.ToScreen(-3, -10), b = camera.ToScreen(3, 10);

@@ -14,6 +14,7 @@
 #include "sdl/text/run_splitter.h"
 #include "sdl/text/text_cache.h"
 #include "sdl/text/text_rasterizer.h"
+#include "sdl/render/gl/offscreen_gl.h"
 #include "sdl/text/text_renderer.h"
 #include "sdl/text/utf8.h"
 #include "state/message_catalogue.h"
@@ -229,9 +230,9 @@ TEST(TextCacheTest, EvictsLeastRecentlyUsedAndFindsKeysByView) {
     };
     // Longer than any short-string buffer, so stored views must point at the cache's copy.
     const std::string names[] = {"a", "b", std::string(100, 'c'), "d"};
-    for (int i = 0; i < 3; ++i) cache.Insert(key(names[i]), CachedText{nullptr, i + 1, 0});
+    for (int i = 0; i < 3; ++i) cache.Insert(key(names[i]), CachedText{{}, i + 1, 0});
     ASSERT_NE(cache.Find(key("a")), nullptr);  // "a" is now the most recent; "b" the oldest
-    cache.Insert(key(names[3]), CachedText{nullptr, 4, 0});
+    cache.Insert(key(names[3]), CachedText{{}, 4, 0});
 
     EXPECT_EQ(cache.Size(), 3u);
     EXPECT_EQ(cache.Find(key("b")), nullptr);
@@ -245,22 +246,15 @@ TEST(TextCacheTest, EvictsLeastRecentlyUsedAndFindsKeysByView) {
               nullptr);
 }
 
-// Software renderer on a surface: no display needed.
+// An offscreen GL context: no display needed.
 class TextRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::string error = fonts.Open();
         ASSERT_TRUE(error.empty()) << error;
-        target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(target, nullptr) << SDL_GetError();
-        renderer = SDL_CreateSoftwareRenderer(target);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        if (!gl.Open(64, 64)) GTEST_SKIP() << "no OpenGL here: " << gl.error();
     }
-    void TearDown() override {
-        text.reset();  // its textures belong to the renderer
-        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-        if (target != nullptr) SDL_FreeSurface(target);
-    }
+    void TearDown() override { text.reset(); }  // its textures belong to the context
     TextRenderer& Text(std::size_t capacity = TextRenderer::kDefaultCapacity) {
         if (!text) text = std::make_unique<TextRenderer>(fonts, capacity);
         return *text;
@@ -270,11 +264,10 @@ protected:
     }
 
     static constexpr SDL_Color kWhite{255, 255, 255, 255};
+    OffscreenGl gl;
     FontSet fonts;
     TextRasterizer rasterizer{fonts};
     std::unique_ptr<TextRenderer> text;
-    SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
 };
 
 // Columns [first, last] holding ink in rows [top, bottom); first > last when there is none.
@@ -307,8 +300,8 @@ TEST_F(TextRenderTest, EveryLanguageDrawsItsFineMessage) {
         EXPECT_GT(surface->w, 0) << sample;
         EXPECT_GT(surface->h, 0) << sample;
         EXPECT_GT(InkIn(*surface, 0, surface->h).pixels, 100) << sample;
-        const RenderedText shown = Text().Render(renderer, sample, 32, kWhite, 0, TextAlign::Left);
-        ASSERT_NE(shown.texture, nullptr) << sample;
+        const RenderedText shown = Text().Render(sample, 32, kWhite, 0, TextAlign::Left);
+        ASSERT_NE(shown.texture.id, 0u) << sample;
         EXPECT_EQ(shown.w, surface->w) << sample;
         EXPECT_EQ(shown.h, surface->h) << sample;
     }
@@ -436,28 +429,28 @@ TEST_F(TextRenderTest, MixedFacesShareOneBaseline) {
 TEST_F(TextRenderTest, CacheHitReturnsTheSameTextureAndEvictsTheOldest) {
     TextRenderer& cache = Text(2);
     const SDL_Color red{255, 0, 0, 255};
-    const RenderedText a = cache.Render(renderer, "Open the Door", 24, kWhite, 0, TextAlign::Left);
-    ASSERT_NE(a.texture, nullptr);
+    const RenderedText a = cache.Render("Open the Door", 24, kWhite, 0, TextAlign::Left);
+    ASSERT_NE(a.texture.id, 0u);
     const std::string sameText = "Open the Door";  // another buffer: the key is the content
-    EXPECT_EQ(cache.Render(renderer, sameText, 24, kWhite, 0, TextAlign::Left).texture, a.texture);
+    EXPECT_EQ(cache.Render(sameText, 24, kWhite, 0, TextAlign::Left).texture.id, a.texture.id);
     EXPECT_EQ(cache.Hits(), 1u);
 
-    const RenderedText b = cache.Render(renderer, "Open the Door", 24, red, 0, TextAlign::Left);
-    EXPECT_NE(b.texture, a.texture);
-    cache.Render(renderer, "Open the Door", 24, kWhite, 0, TextAlign::Left);  // a most recent
-    cache.Render(renderer, "开门", 24, kWhite, 0, TextAlign::Left);            // evicts b
+    const RenderedText b = cache.Render("Open the Door", 24, red, 0, TextAlign::Left);
+    EXPECT_NE(b.texture.id, a.texture.id);
+    cache.Render("Open the Door", 24, kWhite, 0, TextAlign::Left);  // a most recent
+    cache.Render("开门", 24, kWhite, 0, TextAlign::Left);            // evicts b
     EXPECT_EQ(cache.CachedCount(), 2u);
     EXPECT_EQ(cache.Hits(), 2u);
-    EXPECT_EQ(cache.Render(renderer, "Open the Door", 24, kWhite, 0, TextAlign::Left).texture,
-              a.texture);
+    EXPECT_EQ(cache.Render("Open the Door", 24, kWhite, 0, TextAlign::Left).texture.id,
+              a.texture.id);
     EXPECT_EQ(cache.Hits(), 3u);
-    cache.Render(renderer, "Open the Door", 24, red, 0, TextAlign::Left);
+    cache.Render("Open the Door", 24, red, 0, TextAlign::Left);
     EXPECT_EQ(cache.Hits(), 3u);
     EXPECT_EQ(cache.Misses(), 4u);
 
     // Nothing to draw is remembered too, so a blank label costs nothing each frame.
-    EXPECT_EQ(cache.Render(renderer, "  ", 24, kWhite, 0, TextAlign::Left).texture, nullptr);
-    EXPECT_EQ(cache.Render(renderer, "  ", 24, kWhite, 0, TextAlign::Left).texture, nullptr);
+    EXPECT_EQ(cache.Render("  ", 24, kWhite, 0, TextAlign::Left).texture.id, 0u);
+    EXPECT_EQ(cache.Render("  ", 24, kWhite, 0, TextAlign::Left).texture.id, 0u);
     EXPECT_EQ(cache.Hits(), 4u);
 }
 

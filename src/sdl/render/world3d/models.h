@@ -47,6 +47,7 @@ struct ModelPart {
     glm::vec3 axis{1, 0, 0};   // turning axis where the role turns
     int slot = 0;              // which wheel (front axle first, left before right) or door (front first)
     bool steers = false;       // a wheel on a steering axle
+    bool onRear = false;       // rides on the articulated rear section: turns with the Rear part
 };
 
 struct Model {
@@ -72,7 +73,10 @@ Model BuildTreeModel();
 Model BuildPropModel(Look look, int number, glm::vec3 size);
 // What the driver sees of the cab from the seat: the dashboard, the steering wheel
 // (SteeringWheel part), the windscreen pillars and the gear letter shown by `gear` ('D', 'N',
-// 'R' or 'P'), for a bus of this shape.
+// 'R' or 'P'), for a bus of this shape, seen from the vehicle camera's first-person eye.
 Model BuildCabModel(const BusShape& shape, char gear);
+// The same for a driver's eye at `eye` in the bus's frame (a first-person offset of its own):
+// the dashboard and the wheel sit just before and below it, the windscreen 0.7 m ahead of it.
+Model BuildCabModel(const BusShape& shape, char gear, glm::vec3 eye);
 
 }  // namespace bus::sdl

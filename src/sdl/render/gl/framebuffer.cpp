@@ -1,0 +1,62 @@
+#include "sdl/render/gl/framebuffer.h"
+
+namespace bus::sdl {
+
+Framebuffer::~Framebuffer() { Release(); }
+
+void Framebuffer::Release() {
+    if (bound_) Unbind();
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (depth_) glDeleteRenderbuffers(1, &depth_);
+    DestroyTexture(colour_);
+    fbo_ = depth_ = 0;
+}
+
+bool Framebuffer::Resize(int w, int h, bool withDepth) {
+    if (fbo_ && w == colour_.w && h == colour_.h && withDepth == withDepth_) return true;
+    Release();
+    if (w <= 0 || h <= 0) {
+        error_ = "a framebuffer needs a size";
+        return false;
+    }
+    GLint before = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &before);
+    colour_ = MakeTexture(w, h, nullptr);
+    colour_.bottomUp = true;
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_.id, 0);
+    withDepth_ = withDepth;
+    if (withDepth) {
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    }
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(before));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        error_ = "the framebuffer is incomplete (status " + std::to_string(status) + ")";
+        Release();
+        return false;
+    }
+    return true;
+}
+
+void Framebuffer::Bind() {
+    if (!fbo_ || bound_) return;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo_);
+    glGetIntegerv(GL_VIEWPORT, previousViewport_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, colour_.w, colour_.h);
+    bound_ = true;
+}
+
+void Framebuffer::Unbind() {
+    if (!bound_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo_));
+    glViewport(previousViewport_[0], previousViewport_[1], previousViewport_[2], previousViewport_[3]);
+    bound_ = false;
+}
+
+}  // namespace bus::sdl

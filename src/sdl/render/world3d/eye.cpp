@@ -1,0 +1,55 @@
+#include "sdl/render/world3d/eye.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+
+#include "platform/core/game_object.h"
+
+namespace bus::sdl {
+
+float FieldOfViewDegrees(CameraView view) {
+    switch (view) {
+        case CameraView::FirstPerson: return 70;
+        case CameraView::Wheel: return 62;
+        case CameraView::Fixed: return 45;
+        case CameraView::Cinematic: return 50;
+        case CameraView::Top: return 60;
+        case CameraView::Chase:
+        case CameraView::UpPoint:
+        case CameraView::DownPoint: break;
+    }
+    return 58;
+}
+
+Eye EyeFor(const FrameView& frame, float aspect, float farMetres) {
+    Eye eye;
+    glm::vec3 up{0, 1, 0};
+    if (frame.hasCamera) {
+        const Quat& q = frame.cameraRotation;
+        const Vec3 f = q * Vec3{0, 0, 1}, u = q * Vec3{0, 1, 0};
+        eye.position = {frame.cameraPosition.x, frame.cameraPosition.y, frame.cameraPosition.z};
+        eye.forward = {f.x, f.y, f.z};
+        up = {u.x, u.y, u.z};
+    } else if (frame.cameraTarget) {
+        const Vec3 p = frame.cameraTarget->position(), f = frame.cameraTarget->forward();
+        eye.position = glm::vec3(p.x, p.y + 5, p.z) - glm::vec3(f.x, 0, f.z) * 14.0f;
+        eye.forward = glm::normalize(glm::vec3(p.x, p.y + 1.8f, p.z) - eye.position);
+    } else {
+        eye.position = {0, 60, -60};
+        eye.forward = glm::normalize(glm::vec3(0, -1, 1));
+    }
+    if (glm::length(eye.forward) < 1e-4f) eye.forward = {0, 0, 1};
+    if (std::abs(glm::dot(glm::normalize(eye.forward), glm::normalize(up))) > 0.999f) up = {0, 0, 1};
+    const float nearMetres = frame.cameraView == CameraView::FirstPerson ? 0.1f : 0.3f;
+    eye.view = glm::lookAtLH(eye.position, eye.position + eye.forward, up);
+    eye.projection = glm::perspectiveLH_NO(glm::radians(FieldOfViewDegrees(frame.cameraView)), std::max(aspect, 0.1f),
+                                           nearMetres, farMetres);
+    eye.viewProj = eye.projection * eye.view;
+    return eye;
+}
+
+}  // namespace bus::sdl

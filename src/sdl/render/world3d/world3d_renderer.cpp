@@ -1,0 +1,317 @@
+#include "sdl/render/world3d/world3d_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/core/engine.h"
+#include "sdl/render/world3d/chunk_order.h"
+#include "sdl/render/world3d/eye.h"
+#include "sdl/render/world3d/scene_instances.h"
+#include "sdl/render/world3d/shader_variant.h"
+
+namespace bus::sdl {
+
+namespace {
+
+// Near enough sRGB to linear; the shaders square and root likewise.
+glm::vec3 Linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
+
+bool ChunkShown(const CityChunk& c, const std::vector<char>& shown) {
+    return c.part < 0 || (static_cast<std::size_t>(c.part) < shown.size() && shown[static_cast<std::size_t>(c.part)]);
+}
+
+}  // namespace
+
+World3DRenderer::World3DRenderer() = default;
+World3DRenderer::~World3DRenderer() = default;
+
+bool World3DRenderer::Init(const std::string& shaderDir) {
+    const std::string dir = shaderDir.empty() ? ShaderDir() : shaderDir;
+    ready_ = false;
+    for (auto* p : {&lit_[0], &lit_[1], &lit_[2], &lit_[3], &sky_, &shadow_}) *p = std::make_unique<ShaderProgram>();
+    for (int v = 0; v < 4; ++v) {
+        const std::string defines = std::string(v & 1 ? "#define SHADOWS 1\n" : "") + (v & 2 ? "#define LIGHTS 1\n" : "");
+        if (!LoadShaderVariant(*lit_[v], dir, "world.vert", "world.frag", defines)) {
+            error_ = lit_[v]->error();
+            return false;
+        }
+    }
+    if (!sky_->Load(dir, "sky.vert", "sky.frag")) {
+        error_ = sky_->error();
+        return false;
+    }
+    if (!shadow_->Load(dir, "shadow.vert", "shadow.frag")) {
+        error_ = shadow_->error();
+        return false;
+    }
+    if (!skyVao_) glGenVertexArrays(1, &skyVao_);
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    treeModel_ = -1;
+    ready_ = true;
+    if (!cityShapes_.roads.empty() || !cityShapes_.parts.empty()) SetCity(CityGeometry(cityShapes_));
+    return true;
+}
+
+void World3DRenderer::Release() {
+    for (auto* p : {&lit_[0], &lit_[1], &lit_[2], &lit_[3], &sky_, &shadow_}) p->reset();
+    cityGpu_.Release();
+    pool_.Clear();
+    list_.Clear();
+    treeModel_ = -1;
+    shadowMap_.Release();
+    route_.Release();
+    if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+    skyVao_ = 0;
+    if (msFbo_) glDeleteFramebuffers(1, &msFbo_);
+    if (msColour_) glDeleteRenderbuffers(1, &msColour_);
+    if (msDepth_) glDeleteRenderbuffers(1, &msDepth_);
+    msFbo_ = msColour_ = msDepth_ = 0;
+    msWidth_ = msHeight_ = 0;
+    batches_.Release();
+    ready_ = false;
+}
+
+void World3DRenderer::SetCity(const CityGeometry& city) {
+    cityShapes_ = city;
+    BuildCityMesh(cityShapes_, city_);
+    OrderChunksByPlace(city_);
+    partShown_.assign(city_.chunks.empty() ? 0 : cityShapes_.parts.size(), 1);
+    partShown_.resize(cityShapes_.parts.size(), 1);
+    if (!ready_) return;
+    cityGpu_.Upload(city_.mesh, batches_.buffer());
+    treeModel_ = pool_.Get(0x7EEUL, [] { return BuildTreeModel(); });
+}
+
+void World3DRenderer::RefreshParts(const Engine& engine) {
+    for (std::size_t i = 0; i < cityShapes_.parts.size() && i < partShown_.size(); ++i) {
+        const std::string& name = cityShapes_.parts[i].objectName;
+        partShown_[i] = name.empty() || engine.Find(name) != nullptr;
+    }
+}
+
+bool World3DRenderer::EnsureMultisample(int width, int height) {
+    const int samples = std::min(4, maxSamples_);
+    if (samples < 4) return false;
+    if (msFbo_ && msWidth_ == width && msHeight_ == height) return true;
+    if (!msFbo_) {
+        glGenFramebuffers(1, &msFbo_);
+        glGenRenderbuffers(1, &msColour_);
+        glGenRenderbuffers(1, &msDepth_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, msColour_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    msWidth_ = width;
+    msHeight_ = height;
+    if (!ok) maxSamples_ = 0;  // never again on this context
+    return ok;
+}
+
+void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const FrameView& frame, const Eye& eye,
+                                     const glm::mat4& sunViewProj, bool shadows) {
+    const float night = Clamp01(frame.night), fog = Clamp01(frame.fog), dusk = Clamp01(frame.dusk);
+    const glm::vec3 sky = Linear(frame.skyColour);
+    const glm::vec3 sunColour =
+        glm::mix(glm::vec3(1.0f, 0.93f, 0.82f) * 1.9f, glm::vec3(1.0f, 0.55f, 0.3f) * 1.1f, dusk) * (1 - night) *
+        (1 - 0.65f * fog) * (1 - 0.4f * Clamp01(frame.rain));
+    const glm::vec3 skyAmbient = glm::mix(sky * 0.38f + glm::vec3(0.04f), glm::vec3(0.02f, 0.025f, 0.05f), night);
+    const glm::vec3 fogColour = glm::mix(sky * 0.9f + glm::vec3(0.05f), glm::vec3(0.015f, 0.018f, 0.03f), night);
+    glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(eye.viewProj));
+    glUniformMatrix4fv(lit.Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
+    glUniform3fv(lit.Uniform("uSunDir"), 1, glm::value_ptr(sunDir_));
+    glUniform3fv(lit.Uniform("uSunColour"), 1, glm::value_ptr(sunColour));
+    glUniform3fv(lit.Uniform("uSkyAmbient"), 1, glm::value_ptr(skyAmbient));
+    const glm::vec3 groundAmbient = skyAmbient * 0.45f;
+    glUniform3fv(lit.Uniform("uGroundAmbient"), 1, glm::value_ptr(groundAmbient));
+    glUniform3fv(lit.Uniform("uCameraPos"), 1, glm::value_ptr(eye.position));
+    glUniform3fv(lit.Uniform("uFogColour"), 1, glm::value_ptr(fogColour));
+    glUniform1f(lit.Uniform("uFogDensity"), 0.0012f + fog * 0.03f + Clamp01(frame.rain) * 0.002f);
+    glUniform1f(lit.Uniform("uNight"), night);
+    glUniform1f(lit.Uniform("uRain"), Clamp01(frame.rain));
+    if (lights_.count > 0) {
+        glUniform1i(lit.Uniform("uLightCount"), lights_.count);
+        glUniform4fv(lit.Uniform("uLightPos"), lights_.count, glm::value_ptr(lights_.position[0]));
+        glUniform4fv(lit.Uniform("uLightDir"), lights_.count, glm::value_ptr(lights_.direction[0]));
+        glUniform3fv(lit.Uniform("uLightColour"), lights_.count, glm::value_ptr(lights_.colour[0]));
+    }
+    glUniform1i(lit.Uniform("uShadowMap"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
+
+    // The sky shares the colours.
+    sky_->Use();
+    const glm::mat4 inverse = glm::inverse(eye.viewProj);
+    glUniformMatrix4fv(sky_->Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(sky_->Uniform("uSkyColour"), 1, glm::value_ptr(sky));
+    glUniform3fv(sky_->Uniform("uFogColour"), 1, glm::value_ptr(fogColour));
+    glUniform3fv(sky_->Uniform("uSunDir"), 1, glm::value_ptr(sunDir_));
+    glUniform3fv(sky_->Uniform("uSunColour"), 1, glm::value_ptr(sunColour));
+    glUniform1f(sky_->Uniform("uNight"), night);
+    glUniform1f(sky_->Uniform("uFog"), fog * 0.85f);
+}
+
+void World3DRenderer::DrawWorld(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance) {
+    if (!cityGpu_.empty()) {
+        cityGpu_.Bind(batches_.buffer(), 0);
+        // Neighbouring chunks that are both drawn go in one call.
+        std::uint32_t runFirst = 0, runCount = 0;
+        for (const CityChunk& c : city_.chunks) {
+            if (!ChunkShown(c, partShown_)) continue;
+            const glm::vec3 centre = (c.boundsMin + c.boundsMax) * 0.5f;
+            const float radius = glm::length(c.boundsMax - c.boundsMin) * 0.5f;
+            const glm::vec2 d(std::max({0.0f, c.boundsMin.x - camera.x, camera.x - c.boundsMax.x}),
+                              std::max({0.0f, c.boundsMin.z - camera.z, camera.z - c.boundsMax.z}));
+            if (glm::length(d) > drawDistance || !frustum.Sees(centre, radius)) continue;
+            // Flat chunks (the ground, open areas) cast no shadow worth a pass over the map.
+            if (shadowPass && c.boundsMax.y - c.boundsMin.y < 0.5f) continue;
+            if (runCount > 0 && runFirst + runCount == c.firstIndex) {
+                runCount += c.indexCount;
+                continue;
+            }
+            if (runCount > 0) {
+                GpuMesh::Draw(runFirst, runCount, 1);
+                ++stats_.drawCalls;
+            }
+            runFirst = c.firstIndex;
+            runCount = c.indexCount;
+        }
+        if (runCount > 0) {
+            GpuMesh::Draw(runFirst, runCount, 1);
+            ++stats_.drawCalls;
+        }
+    }
+    if (!shadowPass && route_.Draw(batches_.buffer())) ++stats_.drawCalls;
+    if (pool_.gpu().empty()) return;
+    for (int b = 0; b < batches_.batchCount(); ++b) {
+        const GLsizei n = batches_.count(b);
+        if (n == 0) continue;
+        const PooledPart& p = pool_.part(b);
+        // Lamps cast no shadow: they sit in front of their bodies.
+        if (shadowPass && p.role != PartRole::Body && p.role != PartRole::Torso && p.role != PartRole::Rear) continue;
+        pool_.gpu().Bind(batches_.buffer(), batches_.first(b));
+        GpuMesh::Draw(p.firstIndex, p.indexCount, n);
+        ++stats_.drawCalls;
+    }
+}
+
+void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const RenderTarget& target, float dt) {
+    stats_ = {};
+    if (!ready_ || target.width <= 0 || target.height <= 0) return;
+    time_ += dt;
+    RefreshParts(engine);
+    list_.Refresh(engine, pool_);
+
+    const float drawDistance = frame.highQuality ? kHighDrawDistance : kLowDrawDistance;
+    const Eye eye = EyeFor(frame, static_cast<float>(target.width) / static_cast<float>(target.height), drawDistance + 50);
+    const float dusk = Clamp01(frame.dusk);
+    sunDir_ = glm::normalize(glm::vec3(0.45f, 0.9f - 0.7f * dusk, 0.35f));
+    const Frustum frustum = Frustum::Of(eye.viewProj);
+
+    SceneFrame sf;
+    sf.frame = &frame;
+    sf.camera = eye.position;
+    sf.drawDistance = drawDistance;
+    sf.frustum = frustum;
+    sf.dt = dt;
+    sf.time = time_;
+    sf.partShown = &partShown_;
+    batches_.Begin(pool_.partCount());
+    EmitScene(list_, pool_, batches_, city_, treeModel_, sf);
+    if (batches_.batchCount() < pool_.partCount()) {
+        // Models first met this frame have no batches yet: gather again with them (animation
+        // state advances once, so the second pass moves nothing on).
+        sf.dt = 0;
+        batches_.Begin(pool_.partCount());
+        EmitScene(list_, pool_, batches_, city_, treeModel_, sf);
+    }
+    pool_.Sync(batches_.buffer());
+    batches_.Upload();
+    route_.Update(frame, time_, batches_.buffer());
+    stats_.instances = batches_.instanceCount();
+    GatherLights(list_.lights(), frame.cameraTarget, eye.position, Clamp01(frame.night * 1.4f - 0.2f), lights_);
+    stats_.lights = lights_.count;
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Outward faces wind counter-clockwise in the game's left-handed frame, which the left-handed
+    // projection turns into clockwise on the screen.
+    glFrontFace(GL_CW);
+
+    // The sun's shadow map, round what the camera looks at.
+    glm::mat4 sunViewProj(1);
+    const bool shadows = frame.highQuality && frame.night < 0.8f && shadowMap_.Ensure(kShadowMapSize);
+    if (shadows) {
+        const Vec3 t = frame.cameraTarget ? frame.cameraTarget->position() : Vec3{eye.position.x, 0, eye.position.z};
+        const glm::vec3 centre = glm::vec3(t.x, 0, t.z) + glm::vec3(eye.forward.x, 0, eye.forward.z) * 30.0f;
+        sunViewProj = ShadowMap::SunViewProj(centre, sunDir_, kShadowHalfSize, kShadowMapSize);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
+        glViewport(0, 0, shadowMap_.size(), shadowMap_.size());
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 3.0f);
+        shadow_->Use();
+        glUniformMatrix4fv(shadow_->Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
+        DrawWorld(true, Frustum::Of(sunViewProj), {t.x, 0, t.z}, kShadowHalfSize * 1.5f);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+    }
+
+    const bool multisample = frame.highQuality && EnsureMultisample(target.width, target.height);
+    if (multisample) {
+        glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+        glViewport(0, 0, target.width, target.height);
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(target.x, target.y, target.width, target.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(target.x, target.y, target.width, target.height);
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    const ShaderProgram& lit = *lit_[(shadows ? 1 : 0) | (lights_.count > 0 ? 2 : 0)];
+    lit.Use();
+    SetLitUniforms(lit, frame, eye, sunViewProj, shadows);
+    lit.Use();
+    DrawWorld(false, frustum, eye.position, drawDistance);
+    // The sky last, at the far plane, only where nothing was drawn.
+    sky_->Use();
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);  // its one triangle winds the other way
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+
+    if (multisample) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+        glBlitFramebuffer(0, 0, target.width, target.height, target.x, target.y, target.x + target.width,
+                          target.y + target.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    // Leave the state the 2D pass expects.
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+}  // namespace bus::sdl

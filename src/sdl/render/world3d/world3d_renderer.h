@@ -1,0 +1,106 @@
+// The world in 3D: the static city from one buffer (chunks drawn while their part is shown and
+// within the draw distance), every scene object as instanced models, the sky, one shadow map
+// for the sun (high quality only), the night's lights and fog. It reads the engine's objects and
+// the frame view and owns no game state.
+//
+// A frame: refresh the render list (only objects that took a new place are classified), gather
+// the instances into per-part batches and stream them in one upload, then draw the shadow map,
+// the sky and the lit world into the target (through a 4x multisampled buffer on high quality
+// where the context offers one).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sdl/frame_view.h"
+#include "sdl/render/city_geometry.h"
+#include "sdl/render/gl/shader_program.h"
+#include "sdl/render/world3d/city_mesh.h"
+#include "sdl/render/world3d/frame_lights.h"
+#include "sdl/render/world3d/frustum.h"
+#include "sdl/render/world3d/gpu_mesh.h"
+#include "sdl/render/world3d/instance_batches.h"
+#include "sdl/render/world3d/model_pool.h"
+#include "sdl/render/world3d/render_list.h"
+#include "sdl/render/world3d/route_ribbon.h"
+#include "sdl/render/world3d/shadow_map.h"
+
+namespace bus {
+class Engine;
+}
+
+namespace bus::sdl {
+
+// Where a frame goes: a framebuffer (0: the window's) and the rectangle in it, in pixels from
+// the bottom left as GL counts them.
+struct RenderTarget {
+    GLuint framebuffer = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    std::size_t instances = 0;
+    int lights = 0;
+};
+
+class World3DRenderer {
+public:
+    World3DRenderer();
+    ~World3DRenderer();
+    World3DRenderer(const World3DRenderer&) = delete;
+    World3DRenderer& operator=(const World3DRenderer&) = delete;
+
+    // Loads the shaders (from ShaderDir() unless `shaderDir` is given); needs a current GL 3.3
+    // context. False with error() naming the shader file and line on a fault.
+    bool Init(const std::string& shaderDir = {});
+    bool ready() const { return ready_; }
+    const std::string& error() const { return error_; }
+    // Frees every GL object while the context is still current.
+    void Release();
+
+    void SetCity(const CityGeometry& city);
+    const std::vector<char>& partShown() const { return partShown_; }
+
+    // dt: seconds the animations advance (game time, so a paused game stands still).
+    void Draw(const Engine& engine, const FrameView& frame, const RenderTarget& target, float dt);
+    const RenderStats& stats() const { return stats_; }
+
+    static constexpr float kLowDrawDistance = 300;   // metres
+    static constexpr float kHighDrawDistance = 500;
+    static constexpr int kShadowMapSize = 1024;
+    static constexpr float kShadowHalfSize = 70;  // metres of ground round the camera's target
+
+private:
+    void RefreshParts(const Engine& engine);
+    bool EnsureMultisample(int width, int height);
+    void DrawWorld(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
+    void SetLitUniforms(const ShaderProgram& lit, const FrameView& frame, const struct Eye& eye,
+                        const glm::mat4& sunViewProj, bool shadows);
+
+    bool ready_ = false;
+    std::string error_;
+    // The lit program's variants: bit 0 with the sun's shadow, bit 1 with the night's lights.
+    // Held by pointer so Release can free them while the context is still current.
+    std::unique_ptr<ShaderProgram> lit_[4], sky_, shadow_;
+    CityGeometry cityShapes_;
+    CityMesh city_;
+    GpuMesh cityGpu_;
+    std::vector<char> partShown_;
+    ModelPool pool_;
+    InstanceBatches batches_;
+    RenderList list_;
+    FrameLights lights_;
+    ShadowMap shadowMap_;
+    RouteRibbon route_;
+    int treeModel_ = -1;
+    double time_ = 0;
+    GLuint skyVao_ = 0;
+    // The multisampled buffer of high quality.
+    GLuint msFbo_ = 0, msColour_ = 0, msDepth_ = 0;
+    int msWidth_ = 0, msHeight_ = 0, maxSamples_ = 0;
+    RenderStats stats_;
+    glm::vec3 sunDir_{0, 1, 0};
+};
+
+}  // namespace bus::sdl
