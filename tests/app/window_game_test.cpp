@@ -884,8 +884,8 @@ Shot ShootView(const std::string& display, const std::vector<std::string>& look,
 TEST(WindowGameViews, EachViewShowsTheCityIn3DUnderTheHud) {
     const std::string xvfb = FindOnPath("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it with WITH_XVFB=1)";
-    Xvfb server(xvfb);
-    ASSERT_FALSE(server.display().empty()) << "no Xvfb display could start on :93..:99: " << server.why();
+    test::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << server.why();
     const std::vector<HudSample> hud = DrivingHudSamples();
     ASSERT_GE(hud.size(), 4u) << "the driving screen's buttons were not found";
 
@@ -928,8 +928,8 @@ TEST(WindowGameViews, EachViewShowsTheCityIn3DUnderTheHud) {
 TEST(WindowGameViews, AtNightTheHeadlightsLightTheRoadAhead) {
     const std::string xvfb = FindOnPath("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it with WITH_XVFB=1)";
-    Xvfb server(xvfb);
-    ASSERT_FALSE(server.display().empty()) << "no Xvfb display could start on :93..:99: " << server.why();
+    test::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << server.why();
     Shot night = ShootView(server.display(), {"--night"}, "view_night");
     ASSERT_NE(night.png, nullptr) << night.said;
     // Just ahead of the bus, either side of its roof, against the road beside and behind it.
