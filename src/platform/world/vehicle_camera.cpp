@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/anim/vehicle_look.h"
 #include "platform/core/game_object.h"
 
 namespace bus {
@@ -37,6 +38,12 @@ GameObject* VehicleCamera::FindPoint(const std::string& name) const { return Fin
 
 void VehicleCamera::SetTarget(GameObject* target) {
     target_ = target;
+    // The driver sits just behind the windscreen of whichever bus this is: a fixed seat would
+    // put the eye outside a short bus and far back in a long one.
+    if (const BodyLook* body = target ? target->GetComponent<BodyLook>() : nullptr) {
+        firstPersonOffset.x = -body->width / 2 + kSeatFromSide;
+        firstPersonOffset.z = body->length / 2 - kSeatFromFront;
+    }
     upPoint_ = FindPoint(upPointName);
     downPoint_ = FindPoint(downPointName);
     if (!Available(view())) cameraIndex_ = 0;

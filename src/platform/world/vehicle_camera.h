@@ -26,8 +26,12 @@ public:
     float chaseHeight = 5.0f;
     float chaseLookHeight = 1.8f;
     float followRate = 4.0f;           // 1/s: how fast the chase view closes on its point
-    // Offsets in the target's frame (x right, y up, z forward), metres.
+    // Offsets in the target's frame (x right, y up, z forward), metres. A target with a body
+    // look gets the driver's seat fitted to its size: kSeatFromSide in from its left side,
+    // kSeatFromFront behind its front.
     Vec3 firstPersonOffset{-0.7f, 2.3f, 5.3f};
+    static constexpr float kSeatFromSide = 0.575f;
+    static constexpr float kSeatFromFront = 0.7f;
     Vec3 wheelOffset{1.6f, 0.7f, 3.2f};
     float fixedAhead = 35.0f;          // metres ahead of the bus a fixed point is set up
     float fixedSide = 6.0f;

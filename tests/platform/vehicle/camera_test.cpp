@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/engine_fixture.h"
+#include "platform/anim/vehicle_look.h"
 #include "platform/core/game_object.h"
 #include "platform/world/minimap.h"
 #include "platform/world/vehicle_camera.h"
@@ -67,6 +68,17 @@ TEST_F(CameraTest, ViewsSitWhereTheyBelong) {
     EXPECT_TRUE(Near(camera->cameraRotation() * Vec3{0, 1, 0}, {1, 0, 0}));   // the bus's nose up the screen
     camera->SetView(CameraView::UpPoint);
     EXPECT_TRUE(Near(camera->cameraPosition(), bus->TransformPoint({0, 6, -2})));
+}
+
+// The driver's eye sits inside the front of whatever bus is driven, a short one included.
+TEST_F(CameraTest, TheDriversSeatFitsTheBus) {
+    auto* body = bus->AddComponent<BodyLook>();
+    for (float length : {8.5f, 12.0f, 18.0f}) {
+        body->length = length;
+        camera->SetTarget(bus);
+        EXPECT_FLOAT_EQ(camera->firstPersonOffset.z, length / 2 - 0.7f) << length;
+        EXPECT_NEAR(camera->firstPersonOffset.x, -0.7f, 0.01f);
+    }
 }
 
 TEST_F(CameraTest, ChaseViewFollowsSmoothlyAndOtherViewsStickToTheBus) {
