@@ -36,10 +36,7 @@ bool Painter::Open(std::string* error) {
     }
     program_ = std::move(program);
     program_->Use();
-    for (int i = 0; i < kTextureSlots; ++i) {
-        const std::string name = "uTex[" + std::to_string(i) + "]";
-        glUniform1i(program_->Uniform(name.c_str()), i);
-    }
+    glUniform1i(program_->Uniform("uTex"), 0);
     areaUniform_ = program_->Uniform("uArea");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);

@@ -19,15 +19,15 @@
 namespace bus::sdl {
 
 // Shapes and pictures queue up in drawing order until a change of blend mode or clip rectangle,
-// a texture beyond the batch's slots, or Flush() sends them. Each vertex names its texture slot
-// (0: plain colour), so up to kTextureSlots pictures share a batch. Coordinates are canvas pixels
+// a texture other than the batch's, or Flush() sends them. Each vertex names its texture slot
+// (0: plain colour), so shapes and one picture (the label atlas, a sprite) share a batch. Coordinates are canvas pixels
 // of the area the viewport shows (the whole 1280x720 canvas unless SetArea says otherwise).
 // The vertex and index storage is kept from frame to frame and the GL buffers are rings written
 // in place, so a steady frame allocates nothing. Angles are degrees clockwise from straight up
 // (12 o'clock), the way a ring fills and a heading turns on screen.
 class Painter {
 public:
-    static constexpr int kTextureSlots = 15;
+    static constexpr int kTextureSlots = 1;
 
     Painter() = default;
     ~Painter();
