@@ -63,6 +63,7 @@ void SdlFrontend::Close() {
     controllersStarted_ = false;
     // Everything that holds GL objects goes while the window's context is still current.
     world_->lighting().Release();
+    minimap_.Release();
     ui_.reset();
     icons_->SetText(nullptr);
     world_->SetText(nullptr);

@@ -1,5 +1,8 @@
 #include "sdl/render/painter.h"
 
+#include <SDL2/SDL_blendmode.h>
+#include <SDL2/SDL_video.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -68,9 +71,11 @@ void Painter::Close() {
     indices_.clear();
     slotCount_ = 0;
     if (!vao_) return;
-    glDeleteBuffers(1, &vbo_);
-    glDeleteBuffers(1, &ibo_);
-    glDeleteVertexArrays(1, &vao_);
+    if (SDL_GL_GetCurrentContext()) {  // else they went with their context already
+        glDeleteBuffers(1, &vbo_);
+        glDeleteBuffers(1, &ibo_);
+        glDeleteVertexArrays(1, &vao_);
+    }
     vao_ = vbo_ = ibo_ = 0;
     program_.reset();
 }
@@ -308,6 +313,19 @@ void Painter::SetArea(const SDL_FRect* area) {
     area_ = area && area->w > 0 && area->h > 0 ? *area : SDL_FRect{0, 0, 1280, 720};
 }
 
+SDL_BlendMode Painter::Premultiplied() {
+    static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+float Painter::PixelScale() const {
+    GLint vp[4] = {0, 0, 0, 0};
+    if (isOpen()) glGetIntegerv(GL_VIEWPORT, vp);
+    return vp[2] > 0 ? static_cast<float>(vp[2]) / area_.w : 1.0f;
+}
+
 void Painter::ApplyState() {
     // The 3D pass may have left its own state: the 2D layer sets all it relies on.
     glDisable(GL_DEPTH_TEST);
@@ -323,6 +341,12 @@ void Painter::ApplyState() {
         glBindTexture(GL_TEXTURE_2D, slots_[i]);
     }
     glActiveTexture(GL_TEXTURE0);
+    if (blend_ == Premultiplied()) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBlendEquation(GL_FUNC_ADD);
+        glEnable(GL_BLEND);
+        return;
+    }
     switch (blend_) {
         case SDL_BLENDMODE_NONE: glDisable(GL_BLEND); return;
         case SDL_BLENDMODE_ADD: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;

@@ -67,10 +67,16 @@ public:
                     SDL_Color modulate);
 
     void SetBlendMode(SDL_BlendMode mode);  // for the shapes that follow
+    // Pictures whose colours are already multiplied by their alpha (what blending onto a clear
+    // offscreen target leaves) are laid over with this mode.
+    static SDL_BlendMode Premultiplied();
     void SetClip(const SDL_Rect* rect);     // canvas pixels; nullptr lifts it
     // The canvas rectangle the current viewport shows (an offscreen target holding one part of
     // the canvas); nullptr: the whole canvas.
     void SetArea(const SDL_FRect* area);
+    // Framebuffer pixels per canvas pixel in the current viewport (the size an offscreen copy
+    // of a part of the canvas needs to stay sharp).
+    float PixelScale() const;
     void Flush();
 
     // Segments for a full circle of this on-screen radius: smooth enough, never wasteful.

@@ -1,13 +1,19 @@
 #include "sdl/render/gl/framebuffer.h"
 
+#include <SDL2/SDL_video.h>
+
 namespace bus::sdl {
 
 Framebuffer::~Framebuffer() { Release(); }
 
 void Framebuffer::Release() {
-    if (bound_) Unbind();
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (depth_) glDeleteRenderbuffers(1, &depth_);
+    // Without a current context the objects went with their context already.
+    if (SDL_GL_GetCurrentContext()) {
+        if (bound_) Unbind();
+        if (fbo_) glDeleteFramebuffers(1, &fbo_);
+        if (depth_) glDeleteRenderbuffers(1, &depth_);
+    }
+    bound_ = false;
     DestroyTexture(colour_);
     fbo_ = depth_ = 0;
 }
