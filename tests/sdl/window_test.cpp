@@ -46,7 +46,7 @@ TEST_F(WindowOffscreen, OpensLetterboxedAndSavesWhatItDrewAsPng) {
     Painter p;
     std::string error;
     ASSERT_TRUE(p.Open(&error)) << error;
-    p.Rect(0, 0, 640, 720, {200, 30, 40, 255});
+    p.Rect(0, 0, 640, 360, {200, 30, 40, 255});  // the top left quarter
     p.Flush();
     const std::string path = ::testing::TempDir() + "window_test_shot.png";
     ASSERT_TRUE(Screenshot::Save(window, path, &error)) << error;
@@ -57,9 +57,10 @@ TEST_F(WindowOffscreen, OpensLetterboxedAndSavesWhatItDrewAsPng) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
     ASSERT_NE(rgba, nullptr);
     const auto* px = static_cast<const Uint32*>(rgba->pixels);
-    const Uint32 left = px[360 * rgba->pitch / 4 + 100], right = px[360 * rgba->pitch / 4 + 1000];
-    EXPECT_EQ((left >> 16) & 0xFF, 200u);
-    EXPECT_EQ(right & 0xFFFFFF, 0u);
+    const auto at = [&](int x, int y) { return px[y * rgba->pitch / 4 + x]; };
+    EXPECT_EQ((at(100, 100) >> 16) & 0xFF, 200u);
+    EXPECT_EQ(at(1000, 100) & 0xFFFFFF, 0u);
+    EXPECT_EQ(at(100, 600) & 0xFFFFFF, 0u) << "the picture is saved top row first";
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(shot);
     std::remove(path.c_str());
