@@ -32,15 +32,17 @@ Painter::~Painter() { Close(); }
 
 bool Painter::Open(std::string* error) {
     Close();
-    auto program = std::make_unique<ShaderProgram>();
-    if (!program->Load(ShaderDir(), "ui.vert", "ui.frag")) {
-        if (error) *error = program->error();
+    auto textured = std::make_unique<ShaderProgram>(), plain = std::make_unique<ShaderProgram>();
+    if (!textured->Load(ShaderDir(), "ui.vert", "ui.frag") || !plain->Load(ShaderDir(), "ui.vert", "ui_plain.frag")) {
+        if (error) *error = textured->error().empty() ? plain->error() : textured->error();
         return false;
     }
-    program_ = std::move(program);
+    program_ = std::move(textured);
+    plainProgram_ = std::move(plain);
     program_->Use();
     glUniform1i(program_->Uniform("uTex"), 0);
     areaUniform_ = program_->Uniform("uArea");
+    plainAreaUniform_ = plainProgram_->Uniform("uArea");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -78,6 +80,7 @@ void Painter::Close() {
     }
     vao_ = vbo_ = ibo_ = 0;
     program_.reset();
+    plainProgram_.reset();
 }
 
 void Painter::Reserve(int vertices, int indices) {
@@ -331,8 +334,10 @@ void Painter::ApplyState() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    program_->Use();
-    glUniform4f(areaUniform_, area_.x, area_.y, area_.w, area_.h);
+    // A batch without a picture samples nothing: on a software rasteriser that is most frames.
+    const bool textured = slotCount_ > 0;
+    (textured ? program_ : plainProgram_)->Use();
+    glUniform4f(textured ? areaUniform_ : plainAreaUniform_, area_.x, area_.y, area_.w, area_.h);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
@@ -360,6 +365,53 @@ void Painter::ApplyState() {
     glEnable(GL_BLEND);
 }
 
+void Painter::DrawRange(int first, int count) {
+    glDrawElementsBaseVertex(
+        GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
+        reinterpret_cast<void*>(static_cast<std::uintptr_t>(ringIndex_ + first) * sizeof(std::uint16_t)), ringVertex_);
+    ++drawCalls_;
+}
+
+// Long runs of opaque plain triangles go without blending: the same picture, and the software
+// rasteriser then fills them without reading the frame back, and drops what an opaque triangle
+// covers whole. Short opaque runs stay in the blended draw around them (blending an opaque
+// pixel changes nothing), so the draw calls stay few.
+void Painter::DrawRuns() {
+    constexpr int kMinOpaqueRun = 64 * 3;  // indices
+    const int n = static_cast<int>(indices_.size());
+    auto opaque = [this](int t) {
+        for (int k = 0; k < 3; ++k) {
+            const Vertex& v = vertices_[indices_[static_cast<std::size_t>(t + k)]];
+            if (v.a != 255 || v.slot != 0) return false;
+        }
+        return true;
+    };
+    int blendedFrom = 0, t = 0;
+    while (t < n) {
+        if (!opaque(t)) {
+            t += 3;
+            continue;
+        }
+        int end = t + 3;
+        while (end < n && opaque(end)) end += 3;
+        if (end - t >= kMinOpaqueRun) {
+            if (t > blendedFrom) {
+                glEnable(GL_BLEND);
+                DrawRange(blendedFrom, t - blendedFrom);
+            }
+            glDisable(GL_BLEND);
+            DrawRange(t, end - t);
+            blendedFrom = end;
+        }
+        t = end;
+    }
+    if (n > blendedFrom) {
+        glEnable(GL_BLEND);
+        DrawRange(blendedFrom, n - blendedFrom);
+    }
+    glEnable(GL_BLEND);
+}
+
 void Painter::Flush() {
     if (indices_.empty() || !isOpen()) {
         vertices_.clear();
@@ -381,10 +433,8 @@ void Painter::Flush() {
                     nv * static_cast<GLsizeiptr>(sizeof(Vertex)), vertices_.data());
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, ringIndex_ * static_cast<GLintptr>(sizeof(std::uint16_t)),
                     ni * static_cast<GLsizeiptr>(sizeof(std::uint16_t)), indices_.data());
-    glDrawElementsBaseVertex(GL_TRIANGLES, ni, GL_UNSIGNED_SHORT,
-                             reinterpret_cast<void*>(static_cast<std::uintptr_t>(ringIndex_) * sizeof(std::uint16_t)),
-                             ringVertex_);
-    ++drawCalls_;
+    if (blend_ == SDL_BLENDMODE_BLEND) DrawRuns();
+    else DrawRange(0, ni);
     ringVertex_ += nv;
     ringIndex_ += ni;
     glBindVertexArray(0);

@@ -96,6 +96,8 @@ private:
     // The slot of this texture in the batch, flushing first when the slots are full.
     std::uint8_t SlotFor(const GlTexture& texture);
     void ApplyState();
+    void DrawRuns();                      // the batch, opaque runs without blending
+    void DrawRange(int first, int count);  // indices of the batch
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
@@ -105,7 +107,9 @@ private:
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     SDL_FRect area_{0, 0, 1280, 720};
     std::unique_ptr<ShaderProgram> program_;
+    std::unique_ptr<ShaderProgram> plainProgram_;
     GLint areaUniform_ = -1;
+    GLint plainAreaUniform_ = -1;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     int ringVertex_ = 0, ringIndex_ = 0;  // where the next batch goes in the GL buffers
     int drawCalls_ = 0;

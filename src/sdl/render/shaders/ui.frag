@@ -1,7 +1,8 @@
 #version 330 core
 // Vertex colour times the batch's texture; slot 0 is plain colour. One texture per batch: Mesa's
-// software rasteriser runs every branch of a fragment shader for every pixel, so each further
-// texture would cost a sample across the whole frame.
+// software rasteriser runs both sides of a branch that differs between pixels, so each further
+// texture would cost a sample across the whole batch (and batches with no texture at all use
+// ui_plain.frag, which samples nothing).
 in vec2 vUv;
 in vec4 vColour;
 flat in uint vSlot;
