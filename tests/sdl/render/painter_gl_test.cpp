@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/alloc_counter.h"
 #include "sdl/gl_canvas.h"
 #include "sdl/render/gl/framebuffer.h"
 #include "sdl/render/label.h"
@@ -108,6 +109,25 @@ TEST_F(GlPainter, AnOffscreenPartOfTheCanvasComesBackUprightInItsPlace) {
     EXPECT_EQ(target.width(), 200);
     EXPECT_TRUE(target.Resize(64, 32));
     EXPECT_EQ(target.height(), 32) << "a resize makes the target again at the new size";
+}
+
+// After the first frame nothing is allocated: the batch storage and the GL buffers are kept and
+// the labels come from the cache.
+TEST_F(GlPainter, ASteadyFrameOfShapesLabelsAndATargetAllocatesNothing) {
+    if (!test::CounterWorks()) GTEST_SKIP() << "the allocation counter is not in use";
+    Framebuffer target;
+    ASSERT_TRUE(target.Resize(100, 100));
+    const auto frame = [&] {
+        canvas.Clear({0, 0, 0, 255});
+        for (int i = 0; i < 200; ++i) painter.RoundedRect(i * 6.0f, 100, 5, 300, 2, {200, 200, 200, 255});
+        Say("Drive to the pick-up stop", {300, 20, 600, 40});
+        Say("1000", {20, 20, 200, 40});
+        painter.Texture(&target.colour(), {1000, 500, 100, 100});
+        painter.Ring({640, 600}, 30, 50, 0, 270, {255, 0, 0, 180});
+        painter.Flush();
+    };
+    frame();
+    EXPECT_EQ(test::AllocationsDuring(frame), 0);
 }
 
 }  // namespace
