@@ -80,7 +80,9 @@ TEST_F(WindowOffscreen, ACanvasViewportLetterboxesAndTheScreenshotLeavesTheBarsO
         options.hidden = true;
         options.width = c.w;
         options.height = c.h;
+        options.samples = c.w > 1000 ? 4 : 0;  // MSAA the context refuses is dropped, not fatal
         ASSERT_TRUE(window.Open(options)) << window.error();
+        EXPECT_TRUE(window.samples() == 0 || window.samples() == options.samples);
         ASSERT_EQ(window.drawableWidth(), c.w);
         const PixelRect v = window.canvasViewport();
         EXPECT_NEAR(v.x, c.viewport.x, 1) << c.w;

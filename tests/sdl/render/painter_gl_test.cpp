@@ -111,6 +111,41 @@ TEST_F(GlPainter, AnOffscreenPartOfTheCanvasComesBackUprightInItsPlace) {
     EXPECT_EQ(target.height(), 32) << "a resize makes the target again at the new size";
 }
 
+// With samples the target smooths a slanted edge (the 3D world's High quality); without, every
+// pixel on the edge is one colour or the other.
+TEST_F(GlPainter, AMultisampledTargetSmoothsEdgesAndResolvesIntoItsTexture) {
+    const auto edgeShades = [&](int samples, int* got) {
+        Framebuffer target;
+        EXPECT_TRUE(target.Resize(64, 64, true, samples)) << target.error();
+        *got = target.samples();
+        target.Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const SDL_FRect area{0, 0, 64, 64};
+        painter.SetArea(&area);
+        painter.Triangle({0, 0}, {64, 0}, {0, 61}, {255, 255, 255, 255});  // its long edge is slanted
+        painter.SetArea(nullptr);
+        target.Unbind();
+        canvas.Clear({0, 0, 0, 255});
+        painter.Texture(&target.colour(), {0, 0, 64, 64});
+        painter.Flush();
+        int between = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int v = canvas.At(x, y).r;
+                between += v > 20 && v < 235 ? 1 : 0;
+            }
+        return between;
+    };
+    int plainSamples = -1, smoothSamples = -1;
+    EXPECT_EQ(edgeShades(0, &plainSamples), 0);
+    EXPECT_EQ(plainSamples, 0);
+    const int smoothed = edgeShades(4, &smoothSamples);
+    if (smoothSamples == 0) GTEST_SKIP() << "this GL offers no MSAA";
+    EXPECT_EQ(smoothSamples, 4);
+    EXPECT_GT(smoothed, 30) << "the edge's pixels take in-between shades";
+}
+
 // After the first frame nothing is allocated: the batch storage and the GL buffers are kept and
 // the labels come from the cache.
 TEST_F(GlPainter, ASteadyFrameOfShapesLabelsAndATargetAllocatesNothing) {
