@@ -73,6 +73,7 @@ void SdlFrontend::Close() {
     // Everything that holds GL objects goes while the window's context is still current.
     world_->lighting().Release();
     world3d_.Release();
+    minimap_.Release();
     ui_.reset();
     icons_->SetText(nullptr);
     world_->SetText(nullptr);
