@@ -71,6 +71,7 @@ void World3DRenderer::Release() {
     if (msDepth_) glDeleteRenderbuffers(1, &msDepth_);
     msFbo_ = msColour_ = msDepth_ = 0;
     msWidth_ = msHeight_ = 0;
+    msSamples_ = -1;
     batches_.Release();
     ready_ = false;
 }
@@ -93,10 +94,8 @@ void World3DRenderer::RefreshParts(const Engine& engine) {
     }
 }
 
-bool World3DRenderer::EnsureMultisample(int width, int height) {
-    const int samples = std::min(4, maxSamples_);
-    if (samples < 4) return false;
-    if (msFbo_ && msWidth_ == width && msHeight_ == height) return true;
+bool World3DRenderer::EnsureOwnTarget(int width, int height, int samples) {
+    if (msFbo_ && msWidth_ == width && msHeight_ == height && msSamples_ == samples) return true;
     if (!msFbo_) {
         glGenFramebuffers(1, &msFbo_);
         glGenRenderbuffers(1, &msColour_);
@@ -112,8 +111,17 @@ bool World3DRenderer::EnsureMultisample(int width, int height) {
     const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     msWidth_ = width;
     msHeight_ = height;
-    if (!ok) maxSamples_ = 0;  // never again on this context
+    msSamples_ = samples;
+    if (!ok && samples > 0) maxSamples_ = 0;  // no multisampling on this context again
     return ok;
+}
+
+bool World3DRenderer::TargetHasDepth(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    GLint type = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, framebuffer ? GL_DEPTH_ATTACHMENT : GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    return type != GL_NONE;
 }
 
 void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const FrameView& frame, const Eye& eye,
@@ -123,7 +131,10 @@ void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const FrameView& 
     const glm::vec3 sunColour =
         glm::mix(glm::vec3(1.0f, 0.93f, 0.82f) * 1.9f, glm::vec3(1.0f, 0.55f, 0.3f) * 1.1f, dusk) * (1 - night) *
         (1 - 0.65f * fog) * (1 - 0.4f * Clamp01(frame.rain));
-    const glm::vec3 skyAmbient = glm::mix(sky * 0.38f + glm::vec3(0.04f), glm::vec3(0.02f, 0.025f, 0.05f), night);
+    // The sky's light, mostly grey: a white bus in the shade still looks white.
+    const float skyLuma = 0.3f * sky.r + 0.59f * sky.g + 0.11f * sky.b;
+    const glm::vec3 skyAmbient =
+        glm::mix((glm::vec3(skyLuma) * 0.75f + sky * 0.25f) * 0.45f + glm::vec3(0.04f), glm::vec3(0.02f, 0.025f, 0.05f), night);
     const glm::vec3 fogColour = glm::mix(sky * 0.9f + glm::vec3(0.05f), glm::vec3(0.015f, 0.018f, 0.03f), night);
     glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(eye.viewProj));
     glUniformMatrix4fv(lit.Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
@@ -270,8 +281,11 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         glEnable(GL_CULL_FACE);
     }
 
-    const bool multisample = frame.highQuality && EnsureMultisample(target.width, target.height);
-    if (multisample) {
+    // High quality draws through a 4x multisampled buffer; a target without depth (an offscreen
+    // picture) through a plain one of ours.
+    const bool ownTarget = (frame.highQuality && maxSamples_ >= 4 && EnsureOwnTarget(target.width, target.height, 4)) ||
+                           (!TargetHasDepth(target.framebuffer) && EnsureOwnTarget(target.width, target.height, 0));
+    if (ownTarget) {
         glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
         glViewport(0, 0, target.width, target.height);
         glDisable(GL_SCISSOR_TEST);
@@ -297,7 +311,7 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
 
-    if (multisample) {
+    if (ownTarget) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
         glBlitFramebuffer(0, 0, target.width, target.height, target.x, target.y, target.x + target.width,
