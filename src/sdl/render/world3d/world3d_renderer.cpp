@@ -87,6 +87,24 @@ void World3DRenderer::SetCity(const CityGeometry& city) {
     treeModel_ = pool_.Get(0x7EEUL, [] { return BuildTreeModel(); });
 }
 
+void World3DRenderer::ReserveBatches() {
+    // Every object in view at once, plus a few for the models met as they show (a bus's new
+    // tyres, the cab's letters).
+    std::vector<std::size_t> counts(static_cast<std::size_t>(pool_.partCount()), 4);
+    const auto add = [&](int model, std::size_t n) {
+        if (model < 0) return;
+        const PooledModel& m = pool_.model(model);
+        for (int i = 0; i < m.partCount; ++i) counts[static_cast<std::size_t>(m.firstPart + i)] += n;
+    };
+    for (const SceneItem& e : list_.items()) {
+        add(e.model, 1);
+        add(e.boomModel, 1);
+    }
+    add(treeModel_, city_.trees.size());
+    batches_.Reserve(counts);
+    reservedParts_ = pool_.partCount();
+}
+
 void World3DRenderer::RefreshParts(const Engine& engine) {
     for (std::size_t i = 0; i < cityShapes_.parts.size() && i < partShown_.size(); ++i) {
         const std::string& name = cityShapes_.parts[i].objectName;
@@ -219,7 +237,7 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     if (!ready_ || target.width <= 0 || target.height <= 0) return;
     time_ += dt;
     RefreshParts(engine);
-    list_.Refresh(engine, pool_);
+    if (list_.Refresh(engine, pool_) || reservedParts_ != pool_.partCount()) ReserveBatches();
 
     const float drawDistance = frame.highQuality ? kHighDrawDistance : kLowDrawDistance;
     const Eye eye = EyeFor(frame, static_cast<float>(target.width) / static_cast<float>(target.height), drawDistance + 50);

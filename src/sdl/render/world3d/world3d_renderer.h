@@ -73,6 +73,7 @@ public:
 
 private:
     void RefreshParts(const Engine& engine);
+    void ReserveBatches();
     bool EnsureOwnTarget(int width, int height, int samples);
     static bool TargetHasDepth(GLuint framebuffer);
     void DrawWorld(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
@@ -95,6 +96,7 @@ private:
     ShadowMap shadowMap_;
     RouteRibbon route_;
     int treeModel_ = -1;
+    int reservedParts_ = -1;  // the pool's part count when the batches were last given room
     double time_ = 0;
     GLuint skyVao_ = 0;
     // Our own colour and depth buffer: multisampled for high quality, or plain for a target
