@@ -237,7 +237,7 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     if (!ready_ || target.width <= 0 || target.height <= 0) return;
     time_ += dt;
     RefreshParts(engine);
-    if (list_.Refresh(engine, pool_) || reservedParts_ != pool_.partCount()) ReserveBatches();
+    const bool listChanged = list_.Refresh(engine, pool_);
 
     const float drawDistance = frame.highQuality ? kHighDrawDistance : kLowDrawDistance;
     const Eye eye = EyeFor(frame, static_cast<float>(target.width) / static_cast<float>(target.height), drawDistance + 50);
@@ -263,6 +263,8 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         EmitScene(list_, pool_, batches_, city_, treeModel_, sf);
     }
     pool_.Sync(batches_.buffer());
+    // Room for everything once the list or the models change, so the frames after allocate nothing.
+    if (listChanged || reservedParts_ != pool_.partCount()) ReserveBatches();
     batches_.Upload();
     route_.Update(frame, time_, batches_.buffer());
     stats_.instances = batches_.instanceCount();
