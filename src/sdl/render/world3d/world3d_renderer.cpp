@@ -52,7 +52,10 @@ bool World3DRenderer::Init(const std::string& shaderDir) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     treeModel_ = -1;
     ready_ = true;
-    if (!cityShapes_.roads.empty() || !cityShapes_.parts.empty()) SetCity(CityGeometry(cityShapes_));
+    if (!cityShapes_.roads.empty() || !cityShapes_.parts.empty()) {
+        const CityGeometry city = cityShapes_;
+        SetCity(city);
+    }
     return true;
 }
 
@@ -78,11 +81,10 @@ void World3DRenderer::Release() {
 
 void World3DRenderer::SetCity(const CityGeometry& city) {
     cityShapes_ = city;
+    partShown_.assign(cityShapes_.parts.size(), 1);
+    if (!ready_) return;  // Init builds it
     BuildCityMesh(cityShapes_, city_);
     OrderChunksByPlace(city_);
-    partShown_.assign(city_.chunks.empty() ? 0 : cityShapes_.parts.size(), 1);
-    partShown_.resize(cityShapes_.parts.size(), 1);
-    if (!ready_) return;
     cityGpu_.Upload(city_.mesh, batches_.buffer());
     treeModel_ = pool_.Get(0x7EEUL, [] { return BuildTreeModel(); });
 }
