@@ -682,10 +682,9 @@ protected:
         walker->SetPosition({5, 0, 0});
         engine.FlushCreated();
     }
-    void Draw(WorldView view = WorldView::Top) {
+    void Draw() {
         FrameView frame;
         frame.cameraTarget = bus;
-        frame.view = view;
         canvas.Clear({0, 0, 0, 255});
         DrawWorldAsTheWindowDoes(engine, frame, world, painter);
         canvas.Snap();
@@ -714,7 +713,7 @@ TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
                          static_cast<int>(GarageView::kStage.w), static_cast<int>(GarageView::kStage.h)};
 
     // While time runs, the road: no more red than the lamps of the bus on it.
-    Draw(WorldView::Chase);
+    Draw();
     EXPECT_LT(canvas.CountRed(stage), 500) << "time runs: the road, not the garage";
 
     engine.time().timeScale = 0;
@@ -726,7 +725,7 @@ TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
     // road, at 10 px a metre, the whole bus covers about 3000), and none of it outside the stage.
     for (double seconds : {0.0, 5.0, 10.0, 20.0, 30.0}) {
         engine.time().realTime = seconds;
-        Draw(WorldView::Chase);
+        Draw();
         EXPECT_GT(canvas.CountRed(stage), 8000) << seconds << " s";
         EXPECT_EQ(canvas.CountRed({0, 0, stage.x, 720}), 0);
         EXPECT_EQ(canvas.CountRed({stage.x + stage.w, 0, 1280 - stage.x - stage.w, 720}), 0);
@@ -746,7 +745,7 @@ TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
     }
 
     display->SetActive(false);
-    Draw(WorldView::Chase);
+    Draw();
     EXPECT_LT(canvas.CountRed(stage), 500) << "no display shown: no garage";
 }
 
