@@ -5,6 +5,8 @@ pkgs=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libb
       libbox2d-dev libsqlite3-dev nlohmann-json3-dev
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev libglm-dev
       fonts-noto-core fonts-noto-cjk)
+# GL without a display (the drawing tests, the driver report's PNG): Mesa's EGL and software GL.
+pkgs+=(libegl-mesa0 libgl1-mesa-dri)
 # CI's checking tree is built with clang: its sanitizers and libFuzzer come with libclang-rt-14-dev.
 [ "${WITH_CLANG:-0}" = 1 ] && pkgs+=(clang libclang-rt-14-dev)
 [ "${WITH_XVFB:-0}" = 1 ] && pkgs+=(xvfb xauth)

@@ -1,5 +1,5 @@
-// Keeps the window at 60 frames a second when the display does not pace it (no vsync, the
-// software renderer) and measures the real time each frame took.
+// Keeps the window at 60 frames a second when the display does not pace it (no vsync,
+// a software rasteriser) and measures the real time each frame took.
 #pragma once
 #include <cstdint>
 

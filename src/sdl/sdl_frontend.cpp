@@ -69,6 +69,7 @@ void SdlFrontend::Close() {
     controllersStarted_ = false;
     // Everything that holds GL objects goes while the window's context is still current.
     world3d_.Release();
+    minimap_.Release();
     ui_.reset();
     icons_->SetText(nullptr);
     if (text_) text_->Clear();

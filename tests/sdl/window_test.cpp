@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <epoxy/gl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +47,7 @@ TEST_F(WindowOffscreen, OpensLetterboxedAndSavesWhatItDrewAsPng) {
     Painter p;
     std::string error;
     ASSERT_TRUE(p.Open(&error)) << error;
-    p.Rect(0, 0, 640, 720, {200, 30, 40, 255});
+    p.Rect(0, 0, 640, 360, {200, 30, 40, 255});  // the top left quarter
     p.Flush();
     const std::string path = ::testing::TempDir() + "window_test_shot.png";
     ASSERT_TRUE(Screenshot::Save(window, path, &error)) << error;
@@ -57,13 +58,59 @@ TEST_F(WindowOffscreen, OpensLetterboxedAndSavesWhatItDrewAsPng) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
     ASSERT_NE(rgba, nullptr);
     const auto* px = static_cast<const Uint32*>(rgba->pixels);
-    const Uint32 left = px[360 * rgba->pitch / 4 + 100], right = px[360 * rgba->pitch / 4 + 1000];
-    EXPECT_EQ((left >> 16) & 0xFF, 200u);
-    EXPECT_EQ(right & 0xFFFFFF, 0u);
+    const auto at = [&](int x, int y) { return px[y * rgba->pitch / 4 + x]; };
+    EXPECT_EQ((at(100, 100) >> 16) & 0xFF, 200u);
+    EXPECT_EQ(at(1000, 100) & 0xFFFFFF, 0u);
+    EXPECT_EQ(at(100, 600) & 0xFFFFFF, 0u) << "the picture is saved top row first";
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(shot);
     std::remove(path.c_str());
     EXPECT_GT(window.Present(), 0.0);
+}
+
+// A window of another shape shows the canvas letterboxed: the viewport keeps 16:9 in the middle
+// of the drawable, the bars keep the clear colour, and the screenshot is the canvas alone.
+TEST_F(WindowOffscreen, ACanvasViewportLetterboxesAndTheScreenshotLeavesTheBarsOut) {
+    struct Case {
+        int w, h;
+        PixelRect viewport;
+    };
+    for (const Case c : {Case{1000, 1000, {0, 219, 1000, 563}}, Case{1600, 600, {267, 0, 1067, 600}}}) {
+        WindowOptions options;
+        options.hidden = true;
+        options.width = c.w;
+        options.height = c.h;
+        options.samples = c.w > 1000 ? 4 : 0;  // MSAA the context refuses is dropped, not fatal
+        ASSERT_TRUE(window.Open(options)) << window.error();
+        EXPECT_TRUE(window.samples() == 0 || window.samples() == options.samples);
+        ASSERT_EQ(window.drawableWidth(), c.w);
+        const PixelRect v = window.canvasViewport();
+        EXPECT_NEAR(v.x, c.viewport.x, 1) << c.w;
+        EXPECT_NEAR(v.y, c.viewport.y, 1) << c.w;
+        EXPECT_NEAR(v.w, c.viewport.w, 1) << c.w;
+        EXPECT_NEAR(v.h, c.viewport.h, 1) << c.w;
+        window.Clear({0, 255, 0, 255});
+        Painter p;
+        ASSERT_TRUE(p.Open());
+        p.Rect(0, 0, 1280, 720, {0, 0, 255, 255});
+        p.Flush();
+        unsigned char bar[4] = {}, middle[4] = {};
+        glReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bar);
+        glReadPixels(c.w / 2, c.h / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, middle);
+        EXPECT_EQ(bar[1], 255) << "the bar keeps the clear colour";
+        EXPECT_EQ(middle[2], 255) << "the canvas fills the viewport";
+        const std::string path = ::testing::TempDir() + "window_letterbox.png";
+        std::string error;
+        ASSERT_TRUE(Screenshot::Save(window, path, &error)) << error;
+        SDL_Surface* shot = IMG_Load(path.c_str());
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->w, v.w);
+        EXPECT_EQ(shot->h, v.h);
+        SDL_FreeSurface(shot);
+        std::remove(path.c_str());
+        p.Close();
+        window.Close();
+    }
 }
 
 TEST_F(WindowOffscreen, PacesFramesToSixtyASecond) {

@@ -35,7 +35,7 @@ void DrawDriveReport(Painter& p, TextRenderer& text, float outputScale, const Dr
 // The window's hook: draws the open driver report page, if any, in the stored language.
 void DrawOpenReportPage(const Engine& engine, Painter& p, TextRenderer& text, float outputScale);
 
-// The page at 1280 x 720 through SDL's software renderer, no window needed. False with `error`.
+// The page at 1280 x 720 drawn on an offscreen GL context, no window needed. False with `error`.
 bool WriteDriveReportPng(const DriveLog& log, const LevelData* level, std::string_view language,
                          const std::string& path, std::string& error);
 

@@ -14,8 +14,13 @@ Point2 Label::Draw(Painter& painter, TextRenderer& text, std::string_view utf8, 
     // The colour's alpha goes to the texture's alpha modulation, so a fading label reuses one
     // cached texture instead of making one per step of the fade.
     const SDL_Color opaque{style.colour.r, style.colour.g, style.colour.b, 255};
+    if (text.atlasFull()) {
+        painter.Flush();  // nothing queued may point into the atlas when it starts afresh
+        text.ResetAtlas();
+    }
     const RenderedText r = text.Render(utf8, px, opaque, wrapPx, style.align);
     if (!r.texture) return {};
+    const SDL_FRect src{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
     float w = r.w / scale, h = r.h / scale;
     // Text wider than its rectangle (a long value, a large text size) is drawn smaller to fit
     // rather than spill over its neighbours.
@@ -34,9 +39,9 @@ Point2 Label::Draw(Painter& painter, TextRenderer& text, std::string_view utf8, 
         // The same texture tinted black: the glyphs' own coverage makes the shadow.
         const float step = std::max(1.0f, std::round(scale)) / scale;
         const SDL_FRect under{dst.x + step, dst.y + step, w, h};
-        painter.Texture(&r.texture, under, {0, 0, 0, static_cast<Uint8>(style.colour.a * 0.6f)});
+        painter.TexturePart(&r.texture, src, under, {0, 0, 0, static_cast<Uint8>(style.colour.a * 0.6f)});
     }
-    painter.Texture(&r.texture, dst, {255, 255, 255, style.colour.a});
+    painter.TexturePart(&r.texture, src, dst, {255, 255, 255, style.colour.a});
     return {w, h};
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <epoxy/gl.h>
+
 #include "platform/anim/line_renderer.h"
 #include "platform/core/engine.h"
 #include "platform/world/minimap.h"
@@ -64,8 +66,46 @@ void MinimapRenderer::Draw(const Engine& engine, const FrameView& frame, Painter
 
     p.RoundedRect(r.x - 3, r.y - 3, r.w + 6, r.h + 6, style::kRadius + 3, {0, 0, 0, 120});
     p.RoundedRect(r.x, r.y, r.w, r.h, style::kRadius, {22, 30, 40, 235});
-    const SDL_Rect clip{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
-    p.SetClip(&clip);
+    const float scale = p.PixelScale();
+    p.Flush();
+    if (p.isOpen() && picture_.Resize(static_cast<int>(std::lround(r.w * scale)), static_cast<int>(std::lround(r.h * scale)))) {
+        // Inside the target only the map's own rectangle of the canvas exists: no clip needed.
+        const bool clipped = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        glDisable(GL_SCISSOR_TEST);
+        picture_.Bind();
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const SDL_FRect area{r.x, r.y, r.w, r.h};
+        p.SetArea(&area);
+        DrawContent(engine, frame, p, partShown, cx, cz);
+        p.SetArea(nullptr);
+        picture_.Unbind();
+        if (clipped) glEnable(GL_SCISSOR_TEST);
+        p.SetBlendMode(Painter::Premultiplied());
+        p.Texture(&picture_.colour(), area);
+        p.SetBlendMode(SDL_BLENDMODE_BLEND);
+    } else {
+        const SDL_Rect clip{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+        p.SetClip(&clip);
+        DrawContent(engine, frame, p, partShown, cx, cz);
+        p.SetClip(nullptr);
+    }
+    // North pointer on the rim when the map turns.
+    if (turns && target) {
+        const Point2 n = ScreenDirection(camera_.ScreenAngle(0));
+        const Point2 c{r.x + r.w / 2, r.y + r.h / 2};
+        const float reach = std::min(r.w, r.h) / 2 - 9;
+        p.Circle(c + n * reach, 7, style::kAccent);
+    }
+    p.RectOutline(r.x, r.y, r.w, r.h, 1, style::kPanelEdge);
+}
+
+// What lies inside the map's rectangle: the city, the stations, the route ahead, the next stop
+// and the bus.
+void MinimapRenderer::DrawContent(const Engine& engine, const FrameView& frame, Painter& p,
+                                  const std::vector<char>* partShown, float cx, float cz) {
+    const UiRect r = frame.minimapRect;
+    const GameObject* target = frame.cameraTarget;
     mesh_.Draw(p, camera_, partShown);
     DrawIcons(p);
 
@@ -112,15 +152,7 @@ void MinimapRenderer::Draw(const Engine& engine, const FrameView& frame, Painter
         p.Triangle(c + f * 9, c - f * 6 + s * 6, c - f * 3, style::kText);
         p.Triangle(c + f * 9, c - f * 3, c - f * 6 - s * 6, Darken(style::kText, 0.15f));
     }
-    p.SetClip(nullptr);
-    // North pointer on the rim when the map turns.
-    if (turns && target) {
-        const Point2 n = ScreenDirection(camera_.ScreenAngle(0));
-        const Point2 c{r.x + r.w / 2, r.y + r.h / 2};
-        const float reach = std::min(r.w, r.h) / 2 - 9;
-        p.Circle(c + n * reach, 7, style::kAccent);
-    }
-    p.RectOutline(r.x, r.y, r.w, r.h, 1, style::kPanelEdge);
+    p.Flush();
 }
 
 }  // namespace bus::sdl

@@ -1,5 +1,8 @@
 #include "sdl/render/painter.h"
 
+#include <SDL2/SDL_blendmode.h>
+#include <SDL2/SDL_video.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -29,18 +32,17 @@ Painter::~Painter() { Close(); }
 
 bool Painter::Open(std::string* error) {
     Close();
-    auto program = std::make_unique<ShaderProgram>();
-    if (!program->Load(ShaderDir(), "ui.vert", "ui.frag")) {
-        if (error) *error = program->error();
+    auto textured = std::make_unique<ShaderProgram>(), plain = std::make_unique<ShaderProgram>();
+    if (!textured->Load(ShaderDir(), "ui.vert", "ui.frag") || !plain->Load(ShaderDir(), "ui.vert", "ui_plain.frag")) {
+        if (error) *error = textured->error().empty() ? plain->error() : textured->error();
         return false;
     }
-    program_ = std::move(program);
+    program_ = std::move(textured);
+    plainProgram_ = std::move(plain);
     program_->Use();
-    for (int i = 0; i < kTextureSlots; ++i) {
-        const std::string name = "uTex[" + std::to_string(i) + "]";
-        glUniform1i(program_->Uniform(name.c_str()), i);
-    }
+    glUniform1i(program_->Uniform("uTex"), 0);
     areaUniform_ = program_->Uniform("uArea");
+    plainAreaUniform_ = plainProgram_->Uniform("uArea");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -71,11 +73,14 @@ void Painter::Close() {
     indices_.clear();
     slotCount_ = 0;
     if (!vao_) return;
-    glDeleteBuffers(1, &vbo_);
-    glDeleteBuffers(1, &ibo_);
-    glDeleteVertexArrays(1, &vao_);
+    if (SDL_GL_GetCurrentContext()) {  // else they went with their context already
+        glDeleteBuffers(1, &vbo_);
+        glDeleteBuffers(1, &ibo_);
+        glDeleteVertexArrays(1, &vao_);
+    }
     vao_ = vbo_ = ibo_ = 0;
     program_.reset();
+    plainProgram_.reset();
 }
 
 void Painter::Reserve(int vertices, int indices) {
@@ -311,13 +316,28 @@ void Painter::SetArea(const SDL_FRect* area) {
     area_ = area && area->w > 0 && area->h > 0 ? *area : SDL_FRect{0, 0, 1280, 720};
 }
 
+SDL_BlendMode Painter::Premultiplied() {
+    static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+float Painter::PixelScale() const {
+    GLint vp[4] = {0, 0, 0, 0};
+    if (isOpen()) glGetIntegerv(GL_VIEWPORT, vp);
+    return vp[2] > 0 ? static_cast<float>(vp[2]) / area_.w : 1.0f;
+}
+
 void Painter::ApplyState() {
     // The 3D pass may have left its own state: the 2D layer sets all it relies on.
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    program_->Use();
-    glUniform4f(areaUniform_, area_.x, area_.y, area_.w, area_.h);
+    // A batch without a picture samples nothing: on a software rasteriser that is most frames.
+    const bool textured = slotCount_ > 0;
+    (textured ? program_ : plainProgram_)->Use();
+    glUniform4f(textured ? areaUniform_ : plainAreaUniform_, area_.x, area_.y, area_.w, area_.h);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
@@ -326,6 +346,12 @@ void Painter::ApplyState() {
         glBindTexture(GL_TEXTURE_2D, slots_[i]);
     }
     glActiveTexture(GL_TEXTURE0);
+    if (blend_ == Premultiplied()) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBlendEquation(GL_FUNC_ADD);
+        glEnable(GL_BLEND);
+        return;
+    }
     switch (blend_) {
         case SDL_BLENDMODE_NONE: glDisable(GL_BLEND); return;
         case SDL_BLENDMODE_ADD: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
@@ -336,6 +362,53 @@ void Painter::ApplyState() {
         default: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
     }
     glBlendEquation(GL_FUNC_ADD);
+    glEnable(GL_BLEND);
+}
+
+void Painter::DrawRange(int first, int count) {
+    glDrawElementsBaseVertex(
+        GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
+        reinterpret_cast<void*>(static_cast<std::uintptr_t>(ringIndex_ + first) * sizeof(std::uint16_t)), ringVertex_);
+    ++drawCalls_;
+}
+
+// Long runs of opaque plain triangles go without blending: the same picture, and the software
+// rasteriser then fills them without reading the frame back, and drops what an opaque triangle
+// covers whole. Short opaque runs stay in the blended draw around them (blending an opaque
+// pixel changes nothing), so the draw calls stay few.
+void Painter::DrawRuns() {
+    constexpr int kMinOpaqueRun = 64 * 3;  // indices
+    const int n = static_cast<int>(indices_.size());
+    auto opaque = [this](int t) {
+        for (int k = 0; k < 3; ++k) {
+            const Vertex& v = vertices_[indices_[static_cast<std::size_t>(t + k)]];
+            if (v.a != 255 || v.slot != 0) return false;
+        }
+        return true;
+    };
+    int blendedFrom = 0, t = 0;
+    while (t < n) {
+        if (!opaque(t)) {
+            t += 3;
+            continue;
+        }
+        int end = t + 3;
+        while (end < n && opaque(end)) end += 3;
+        if (end - t >= kMinOpaqueRun) {
+            if (t > blendedFrom) {
+                glEnable(GL_BLEND);
+                DrawRange(blendedFrom, t - blendedFrom);
+            }
+            glDisable(GL_BLEND);
+            DrawRange(t, end - t);
+            blendedFrom = end;
+        }
+        t = end;
+    }
+    if (n > blendedFrom) {
+        glEnable(GL_BLEND);
+        DrawRange(blendedFrom, n - blendedFrom);
+    }
     glEnable(GL_BLEND);
 }
 
@@ -360,10 +433,8 @@ void Painter::Flush() {
                     nv * static_cast<GLsizeiptr>(sizeof(Vertex)), vertices_.data());
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, ringIndex_ * static_cast<GLintptr>(sizeof(std::uint16_t)),
                     ni * static_cast<GLsizeiptr>(sizeof(std::uint16_t)), indices_.data());
-    glDrawElementsBaseVertex(GL_TRIANGLES, ni, GL_UNSIGNED_SHORT,
-                             reinterpret_cast<void*>(static_cast<std::uintptr_t>(ringIndex_) * sizeof(std::uint16_t)),
-                             ringVertex_);
-    ++drawCalls_;
+    if (blend_ == SDL_BLENDMODE_BLEND) DrawRuns();
+    else DrawRange(0, ni);
     ringVertex_ += nv;
     ringIndex_ += ni;
     glBindVertexArray(0);

@@ -19,15 +19,15 @@
 namespace bus::sdl {
 
 // Shapes and pictures queue up in drawing order until a change of blend mode or clip rectangle,
-// a texture beyond the batch's slots, or Flush() sends them. Each vertex names its texture slot
-// (0: plain colour), so up to kTextureSlots pictures share a batch. Coordinates are canvas pixels
+// a texture other than the batch's, or Flush() sends them. Each vertex names its texture slot
+// (0: plain colour), so shapes and one picture (the label atlas, a sprite) share a batch. Coordinates are canvas pixels
 // of the area the viewport shows (the whole 1280x720 canvas unless SetArea says otherwise).
 // The vertex and index storage is kept from frame to frame and the GL buffers are rings written
 // in place, so a steady frame allocates nothing. Angles are degrees clockwise from straight up
 // (12 o'clock), the way a ring fills and a heading turns on screen.
 class Painter {
 public:
-    static constexpr int kTextureSlots = 15;
+    static constexpr int kTextureSlots = 1;
 
     Painter() = default;
     ~Painter();
@@ -67,10 +67,16 @@ public:
                     SDL_Color modulate);
 
     void SetBlendMode(SDL_BlendMode mode);  // for the shapes that follow
+    // Pictures whose colours are already multiplied by their alpha (what blending onto a clear
+    // offscreen target leaves) are laid over with this mode.
+    static SDL_BlendMode Premultiplied();
     void SetClip(const SDL_Rect* rect);     // canvas pixels; nullptr lifts it
     // The canvas rectangle the current viewport shows (an offscreen target holding one part of
     // the canvas); nullptr: the whole canvas.
     void SetArea(const SDL_FRect* area);
+    // Framebuffer pixels per canvas pixel in the current viewport (the size an offscreen copy
+    // of a part of the canvas needs to stay sharp).
+    float PixelScale() const;
     void Flush();
 
     // Segments for a full circle of this on-screen radius: smooth enough, never wasteful.
@@ -90,6 +96,8 @@ private:
     // The slot of this texture in the batch, flushing first when the slots are full.
     std::uint8_t SlotFor(const GlTexture& texture);
     void ApplyState();
+    void DrawRuns();                      // the batch, opaque runs without blending
+    void DrawRange(int first, int count);  // indices of the batch
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
@@ -99,7 +107,9 @@ private:
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     SDL_FRect area_{0, 0, 1280, 720};
     std::unique_ptr<ShaderProgram> program_;
+    std::unique_ptr<ShaderProgram> plainProgram_;
     GLint areaUniform_ = -1;
+    GLint plainAreaUniform_ = -1;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     int ringVertex_ = 0, ringIndex_ = 0;  // where the next batch goes in the GL buffers
     int drawCalls_ = 0;

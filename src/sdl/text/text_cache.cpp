@@ -10,7 +10,10 @@ std::size_t Mix(std::size_t h, std::uint64_t v) {
     return h ^ (static_cast<std::size_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
 }
 
-void Destroy(CachedText& value) { DestroyTexture(value.texture); }
+void Destroy(CachedText& value) {
+    if (!value.inAtlas) DestroyTexture(value.texture);
+    value.texture = {};
+}
 
 }  // namespace
 

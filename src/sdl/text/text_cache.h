@@ -33,12 +33,15 @@ struct CachedText {
     GlTexture texture;  // empty for a label with nothing to draw
     int w = 0;
     int h = 0;
+    int x = 0;  // where in the texture the label starts (the shared atlas holds many)
+    int y = 0;
+    bool inAtlas = false;  // the atlas owns the texture, not this entry
 };
 
 // The index maps keys whose text views point into the entry's own string; list nodes never
 // move, so those views stay valid until the entry is evicted. A hit is one hash-table probe
-// and a list splice: no allocation. The cache owns its textures and destroys them on
-// eviction, Clear() and destruction, so it must go before the GL context that made them.
+// and a list splice: no allocation. The cache owns the textures of its own (not the atlas's) and
+// destroys them on eviction, Clear() and destruction, so it must go before their GL context.
 class TextCache {
 public:
     explicit TextCache(std::size_t capacity);

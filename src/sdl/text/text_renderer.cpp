@@ -20,18 +20,34 @@ RenderedText TextRenderer::Render(std::string_view utf8, int sizePx, SDL_Color c
     const TextKey key = TextKey::Make(context, utf8, sizePx, rgba, maxWidthPx, align);
     if (const CachedText* hit = cache_.Find(key)) {
         ++hits_;
-        return {hit->texture, hit->w, hit->h};
+        return {hit->texture, hit->w, hit->h, hit->x, hit->y};
     }
     ++misses_;
     CachedText made;
     if (SurfacePtr surface = rasterizer_.Render(utf8, sizePx, color, maxWidthPx, align)) {
-        made.texture = UploadTexture(surface.get());
+        if (atlas_.Add(surface.get(), made.x, made.y)) {
+            made.texture = atlas_.texture();
+            made.inAtlas = true;
+        } else {
+            made.texture = UploadTexture(surface.get());
+        }
         if (!made.texture) return {};  // not cached: the next frame tries again
         made.w = surface->w;
         made.h = surface->h;
     }
     const CachedText& stored = cache_.Insert(key, made);
-    return {stored.texture, stored.w, stored.h};
+    return {stored.texture, stored.w, stored.h, stored.x, stored.y};
+}
+
+void TextRenderer::ResetAtlas() {
+    cache_.Clear();
+    atlas_.Reset();
+}
+
+void TextRenderer::Clear() {
+    cache_.Clear();
+    atlas_.Release();
+    atlas_.Reset();
 }
 
 }  // namespace bus::sdl

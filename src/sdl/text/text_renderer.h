@@ -9,6 +9,7 @@
 
 #include "sdl/render/gl/gl_texture.h"
 #include "sdl/text/font_set.h"
+#include "sdl/text/label_atlas.h"
 #include "sdl/text/text_align.h"
 #include "sdl/text/text_cache.h"
 #include "sdl/text/text_rasterizer.h"
@@ -17,8 +18,10 @@ namespace bus::sdl {
 
 struct RenderedText {
     GlTexture texture;  // empty: nothing to draw
-    int w = 0;                       // pixels
+    int w = 0;          // pixels
     int h = 0;
+    int x = 0;          // the label's place in the texture
+    int y = 0;
 };
 
 // The HUD redraws every label each frame, and laying out and shaping a line costs 0.1 to
@@ -39,7 +42,11 @@ public:
     RenderedText Render(std::string_view utf8, int sizePx,
                         SDL_Color color, int maxWidthPx, TextAlign align);
 
-    void Clear() { cache_.Clear(); }
+    // The shared atlas ran out of room: draw what is queued, then ResetAtlas() before the next
+    // label, which starts it afresh (labels are then made again as they are drawn).
+    bool atlasFull() const { return atlas_.full(); }
+    void ResetAtlas();
+    void Clear();
     std::size_t CachedCount() const { return cache_.Size(); }
     std::uint64_t Hits() const { return hits_; }
     std::uint64_t Misses() const { return misses_; }
@@ -47,6 +54,7 @@ public:
 private:
     TextRasterizer rasterizer_;
     TextCache cache_;
+    LabelAtlas atlas_;
     std::uint64_t hits_ = 0;
     std::uint64_t misses_ = 0;
 };

@@ -426,23 +426,26 @@ TEST_F(TextRenderTest, MixedFacesShareOneBaseline) {
     EXPECT_NEAR(mixedDrop, latinDrop, 1);
 }
 
+bool SamePicture(const RenderedText& a, const RenderedText& b) {
+    return a.texture.id == b.texture.id && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 TEST_F(TextRenderTest, CacheHitReturnsTheSameTextureAndEvictsTheOldest) {
     TextRenderer& cache = Text(2);
     const SDL_Color red{255, 0, 0, 255};
     const RenderedText a = cache.Render("Open the Door", 24, kWhite, 0, TextAlign::Left);
     ASSERT_NE(a.texture.id, 0u);
     const std::string sameText = "Open the Door";  // another buffer: the key is the content
-    EXPECT_EQ(cache.Render(sameText, 24, kWhite, 0, TextAlign::Left).texture.id, a.texture.id);
+    EXPECT_TRUE(SamePicture(cache.Render(sameText, 24, kWhite, 0, TextAlign::Left), a));
     EXPECT_EQ(cache.Hits(), 1u);
 
     const RenderedText b = cache.Render("Open the Door", 24, red, 0, TextAlign::Left);
-    EXPECT_NE(b.texture.id, a.texture.id);
+    EXPECT_FALSE(SamePicture(b, a));
     cache.Render("Open the Door", 24, kWhite, 0, TextAlign::Left);  // a most recent
     cache.Render("开门", 24, kWhite, 0, TextAlign::Left);            // evicts b
     EXPECT_EQ(cache.CachedCount(), 2u);
     EXPECT_EQ(cache.Hits(), 2u);
-    EXPECT_EQ(cache.Render("Open the Door", 24, kWhite, 0, TextAlign::Left).texture.id,
-              a.texture.id);
+    EXPECT_TRUE(SamePicture(cache.Render("Open the Door", 24, kWhite, 0, TextAlign::Left), a));
     EXPECT_EQ(cache.Hits(), 3u);
     cache.Render("Open the Door", 24, red, 0, TextAlign::Left);
     EXPECT_EQ(cache.Hits(), 3u);

@@ -24,15 +24,23 @@ GlTexture MakeTexture(int w, int h, const void* pixels) {
     return t;
 }
 
+bool UploadInto(const GlTexture& texture, const SDL_Surface* surface, int x, int y) {
+    if (!texture || !surface || surface->w <= 0 || surface->h <= 0) return false;
+    // RGBA32 is R, G, B, A in memory whatever the machine: GL's RGBA bytes.
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return false;
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, rgba->w, rgba->h, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return true;
+}
+
 GlTexture UploadTexture(const SDL_Surface* surface) {
     if (!surface || surface->w <= 0 || surface->h <= 0) return {};
-    // ABGR8888 is R, G, B, A in memory on a little-endian machine: GL's RGBA bytes.
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return {};
-    GlTexture t = MakeTexture(rgba->w, rgba->h, nullptr);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rgba->w, rgba->h, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    GlTexture t = MakeTexture(surface->w, surface->h, nullptr);
+    if (!UploadInto(t, surface, 0, 0)) DestroyTexture(t);
     return t;
 }
 

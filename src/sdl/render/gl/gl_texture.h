@@ -21,6 +21,8 @@ struct GlTexture {
 GlTexture UploadTexture(const SDL_Surface* surface);
 // An RGBA texture of the given size with `pixels` (w*h*4 bytes, rows top first) or undefined.
 GlTexture MakeTexture(int w, int h, const void* pixels);
+// Writes the surface into the texture with its top left at (x, y); false when it cannot be converted.
+bool UploadInto(const GlTexture& texture, const SDL_Surface* surface, int x, int y);
 void DestroyTexture(GlTexture& texture);  // and empties the handle
 
 }  // namespace bus::sdl
