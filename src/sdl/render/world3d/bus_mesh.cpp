@@ -43,62 +43,78 @@ void EndPane(MeshWriter& w, float z, float dir, float x0, float x1, float y0, fl
     w.Quad({x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}, {0, 0, dir});
 }
 
-// The window bands of one section: one band a deck, on both sides.
+// The window bands of one section: one band a deck, on both sides, split into windows by
+// pillars in the body's paint.
 void Windows(MeshWriter& w, const Dims& d, int decks, float z0, float z1) {
-    w.Style(kGlass, Material::Glass);
-    for (float side : {-1.0f, 1.0f}) {
-        const float x = side * (d.hx + 0.006f);
-        if (decks == 2) {
-            SidePane(w, x, side, d.floor + 0.75f, d.h * 0.47f - 0.05f, z0, z1);
-            SidePane(w, x, side, d.h * 0.55f + 0.2f, d.h - 0.3f, z0, z1);
-        } else {
-            SidePane(w, x, side, d.floor + 0.9f, d.h - 0.38f, z0, z1);
+    struct Band {
+        float y0, y1;
+    };
+    const Band bands[2] = {decks == 2 ? Band{d.floor + 0.75f, d.h * 0.47f - 0.05f} : Band{d.floor + 0.9f, d.h - 0.38f},
+                           {d.h * 0.55f + 0.2f, d.h - 0.3f}};
+    const int windows = std::max(1, static_cast<int>(std::lround((z1 - z0) / 1.5f)));
+    for (int b = 0; b < decks; ++b) {
+        for (float side : {-1.0f, 1.0f}) {
+            w.Style(kGlass, Material::Glass);
+            SidePane(w, side * (d.hx + 0.006f), side, bands[b].y0, bands[b].y1, z0, z1);
+            w.Style(kBodyPaint, Material::Paint);
+            for (int k = 1; k < windows; ++k) {
+                const float z = z0 + (z1 - z0) * static_cast<float>(k) / static_cast<float>(windows);
+                SidePane(w, side * (d.hx + 0.009f), side, bands[b].y0 - 0.01f, bands[b].y1 + 0.01f, z - 0.05f, z + 0.05f);
+            }
         }
     }
 }
 
-// Door centres along z, the first at the front; each is kept off the wheels and the joint.
-std::vector<float> DoorCentres(const BusShape& s, const Dims& d, float width) {
+struct DoorPlace {
+    float z, width;
+};
+
+// Door centres along z, the first at the front; each is kept off the wheels and the joint. The
+// front door narrows a little to fit a short overhang before it gives up and goes behind the axle.
+std::vector<DoorPlace> DoorPlaces(const BusShape& s, const Dims& d) {
+    constexpr float kWidth = 1.2f, kNarrowest = 0.9f;
     struct Span {
         float lo, hi;
     };
     std::vector<Span> keepOut;
     for (int a = 0; a < s.axleCount; ++a) keepOut.push_back({s.axles[a] - s.wheelRadius - 0.12f, s.axles[a] + s.wheelRadius + 0.12f});
     if (d.articulated) keepOut.push_back({d.jointZ - 0.55f, d.jointZ + 0.55f});
-    const float front = d.hz - 0.3f - width / 2, rear = -d.hz + 0.5f + width / 2;
+    const float nose = d.hz - 0.3f;
+    const float room = s.axleCount > 0 ? nose - keepOut[0].hi : kWidth;
+    const float frontWidth = room >= kNarrowest ? std::min(room, kWidth) : kWidth;
     const int n = std::clamp(s.doors, 1, 4);
-    std::vector<float> out;
+    std::vector<DoorPlace> out;
     for (int k = 0; k < n; ++k) {
-        float z = front - (front - (-d.hz + 0.8f)) * static_cast<float>(k) / static_cast<float>(n);
+        const float width = k == 0 ? frontWidth : kWidth;
+        const float front = nose - width / 2, rear = -d.hz + 0.5f + width / 2;
+        float z = (nose - frontWidth / 2) - (nose - frontWidth / 2 - (-d.hz + 0.8f)) * static_cast<float>(k) / static_cast<float>(n);
         for (int pass = 0; pass < 3; ++pass) {
             for (const Span& sp : keepOut) {
                 if (z + width / 2 <= sp.lo || z - width / 2 >= sp.hi) continue;
                 const float back = sp.lo - width / 2, ahead = sp.hi + width / 2;
-                // The front door moves behind its axle only where the overhang has no room.
                 z = (std::fabs(ahead - z) < std::fabs(z - back) && ahead <= front) ? ahead : back;
             }
         }
-        out.push_back(std::clamp(z, rear, front));
+        out.push_back({std::clamp(z, rear, front), width});
     }
     return out;
 }
 
 void AddDoors(Model& m, const BusShape& s, const Dims& d) {
-    constexpr float kWidth = 1.2f;
-    const std::vector<float> centres = DoorCentres(s, d, kWidth);
     const float top = s.decks == 2 ? d.h * 0.47f : d.h - 0.42f;
-    for (std::size_t i = 0; i < centres.size(); ++i) {
-        const float z = centres[i];
+    const std::vector<DoorPlace> places = DoorPlaces(s, d);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const float z = places[i].z, half = places[i].width / 2;
         ModelPart& door = AddPart(m, PartRole::Door, {d.hx, d.floor, z}, static_cast<int>(i));
         door.axis = {0, 0, 1};  // the leaves slide along the body
         door.onRear = d.articulated && z < d.jointZ;
         MeshWriter w(door.mesh);
         w.Style(kDoorPaint, Material::Paint);
-        w.Box({d.hx - 0.01f, d.floor + 0.05f, z - kWidth / 2}, {d.hx + 0.04f, top, z + kWidth / 2});
+        w.Box({d.hx - 0.01f, d.floor + 0.05f, z - half}, {d.hx + 0.04f, top, z + half});
         w.Style(kGlass, Material::Glass);
         const float x = d.hx + 0.046f, gap = 0.04f;
-        SidePane(w, x, 1, d.floor + 0.7f, top - 0.1f, z - kWidth / 2 + 0.08f, z - gap);
-        SidePane(w, x, 1, d.floor + 0.7f, top - 0.1f, z + gap, z + kWidth / 2 - 0.08f);
+        SidePane(w, x, 1, d.floor + 0.7f, top - 0.1f, z - half + 0.08f, z - gap);
+        SidePane(w, x, 1, d.floor + 0.7f, top - 0.1f, z + gap, z + half - 0.08f);
     }
 }
 

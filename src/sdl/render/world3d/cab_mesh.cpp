@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/world/vehicle_camera.h"
 #include "sdl/render/world3d/model_mesh.h"
 
 namespace bus::sdl {
@@ -23,9 +24,9 @@ constexpr SDL_Color kLetter{120, 230, 140, 255};
 }  // namespace
 
 Model BuildCabModel(const BusShape& shape, char gear) {
-    // The driver sits on the left, 0.7 m behind the windscreen.
-    const float hx = std::max(shape.width, 1.0f) / 2, hz = std::max(shape.length, 2.0f) / 2;
-    return BuildCabModel(shape, gear, {-hx + 0.58f, std::min(2.3f, std::max(shape.height, 1.5f) - 0.5f), hz - 0.7f});
+    // Where the vehicle camera puts the driver's eye for every bus.
+    const Vec3 eye = VehicleCamera{}.firstPersonOffset;
+    return BuildCabModel(shape, gear, {eye.x, eye.y, eye.z});
 }
 
 Model BuildCabModel(const BusShape& shape, char gear, glm::vec3 eye) {
@@ -48,7 +49,7 @@ Model BuildCabModel(const BusShape& shape, char gear, glm::vec3 eye) {
         const glm::vec3 at{seatX + 0.2f, dashTop + 0.17f, screen - 0.3f};
         const glm::vec3 face = glm::normalize(glm::vec3{0, 0.45f, -1});
         w.Style({16, 18, 20, 255}, Material::Plain);
-        w.Box({at.x - 0.045f, dashTop, at.z - 0.01f}, {at.x + 0.045f, at.y + 0.05f, at.z + 0.03f});
+        w.Box({at.x - 0.045f, dashTop + 0.07f, at.z - 0.01f}, {at.x + 0.045f, at.y + 0.05f, at.z + 0.03f});
         w.Style(kLetter, Material::Lamp);
         const char letter[2] = {gear == 'D' || gear == 'N' || gear == 'R' || gear == 'P' ? gear : 'N', 0};
         WriteStrokeText(w, letter, at + glm::vec3{0, 0, -0.012f}, face, {0, 1, 0}, 0.065f, 0.006f);

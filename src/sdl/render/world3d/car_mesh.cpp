@@ -36,7 +36,8 @@ void Cabin(MeshWriter& w, float y0, float y1, float bx, float bz0, float bz1, fl
 
 Model BuildCarModel(CarKind kind, glm::vec3 size) {
     const float width = std::max(size.x, 1.0f), height = std::max(size.y, 0.8f), length = std::max(size.z, 2.0f);
-    const float hx = width / 2, hz = length / 2;
+    // The body stands a little in from the wheels' outer faces, so the tyres show at its sides.
+    const float hx = width / 2 - 0.07f, hz = length / 2;
     const float r = std::clamp(length * 0.075f, 0.25f, 0.42f), floor = r * 0.55f;
     Model m;
     m.parts.reserve(16);
@@ -104,7 +105,7 @@ Model BuildCarModel(CarKind kind, glm::vec3 size) {
             WheelSpec ws;
             ws.radius = r;
             ws.width = 0.2f;
-            ws.centre = {(side ? 1.0f : -1.0f) * (hx - 0.14f), r, axles[a]};
+            ws.centre = {(side ? 1.0f : -1.0f) * (width / 2 - 0.13f), r, axles[a]};
             ws.outerIsPlusX = side == 1;
             ws.slot = a * 2 + side;
             ws.steers = a == 0;

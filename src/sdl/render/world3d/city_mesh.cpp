@@ -14,7 +14,7 @@ namespace bus::sdl {
 
 namespace citymesh {
 
-float RoadY(int road) { return kRoadY + 0.003f * static_cast<float>(road % 4); }
+float RoadY(int road) { return kRoadY + 0.005f * static_cast<float>(road % 4); }
 
 std::uint32_t HashOf(float x, float z) {
     return Hash(static_cast<std::uint32_t>(std::lround(x * 10)) * 73856093U ^

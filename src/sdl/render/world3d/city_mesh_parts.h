@@ -16,7 +16,7 @@ namespace bus::sdl::citymesh {
 // in the depth buffer, and the pavement a kerb's height above the road.
 constexpr float kAreaY = 0.02f;
 constexpr float kRoadY = 0.05f;       // plus a few millimetres by road, so crossing roads never tie
-constexpr float kMarkingY = 0.068f;
+constexpr float kMarkingY = 0.072f;
 constexpr float kPavementY = 0.2f;
 
 float RoadY(int road);

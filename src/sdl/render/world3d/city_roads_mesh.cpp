@@ -14,6 +14,7 @@ namespace {
 constexpr float kPiece = 40;        // metres: long strips are cut so each piece sits in its cell
 constexpr float kSample = 1;        // metres between junction tests along a road
 constexpr float kDash = 3, kDashPeriod = 9, kLineWidth = 0.15f;
+constexpr int kLineStop = 5;        // samples: lines end this far before a junction
 
 struct Seg {
     GroundPoint a, b;
@@ -198,7 +199,7 @@ void AddZebra(RoadCtx& c, const Seg& s, float t0, float t1, float roadWidth) {
 void AddMarkings(RoadCtx& c, int road, const CityRoad& r, const std::vector<GroundPoint>& pts) {
     std::array<Line, 16> lines{};
     const int lineCount = LinesFor(r, lines);
-    std::vector<char> inside;
+    std::vector<char> inside, blocked;
     float arc = 0;  // dashes run on across bends
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
         const Seg s = MakeSeg(pts[i], pts[i + 1]);
@@ -210,9 +211,15 @@ void AddMarkings(RoadCtx& c, int road, const CityRoad& r, const std::vector<Grou
         inside.assign(static_cast<std::size_t>(samples), 0);
         for (int k = 0; k < samples; ++k)
             inside[static_cast<std::size_t>(k)] = c.grid.OnRoad(s.At(std::min(k * kSample, s.len), 0), 0.5f, road);
+        // Lines stop short of a junction, before its zebra crossing.
+        blocked = inside;
+        for (int k = 0; k < samples; ++k) {
+            if (!inside[static_cast<std::size_t>(k)]) continue;
+            for (int j = std::max(0, k - kLineStop); j <= std::min(samples - 1, k + kLineStop); ++j) blocked[static_cast<std::size_t>(j)] = 1;
+        }
         auto freeAt = [&](float t) {
             const int k = std::clamp(static_cast<int>(std::lround(t / kSample)), 0, samples - 1);
-            return !inside[static_cast<std::size_t>(k)];
+            return !blocked[static_cast<std::size_t>(k)];
         };
         for (int l = 0; l < lineCount; ++l) {
             const Line& line = lines[static_cast<std::size_t>(l)];
@@ -226,12 +233,12 @@ void AddMarkings(RoadCtx& c, int road, const CityRoad& r, const std::vector<Grou
             }
             // Solid lines: one strip per run outside junctions, cut to the chunk pieces' length.
             for (int k = 0; k < samples;) {
-                if (inside[static_cast<std::size_t>(k)]) {
+                if (blocked[static_cast<std::size_t>(k)]) {
                     ++k;
                     continue;
                 }
                 int end = k;
-                while (end < samples && !inside[static_cast<std::size_t>(end)]) ++end;
+                while (end < samples && !blocked[static_cast<std::size_t>(end)]) ++end;
                 const float t0 = k * kSample, t1 = end == samples ? s.len : (end - 1) * kSample;
                 for (float a = t0; a < t1 - 1e-3f; a += kPiece)
                     FlatStrip(c.w, c.chunks, s.At(a, line.offset), s.At(std::min(a + kPiece, t1), line.offset), kLineWidth,

@@ -73,9 +73,9 @@ Model BuildTreeModel();
 Model BuildPropModel(Look look, int number, glm::vec3 size);
 // What the driver sees of the cab from the seat: the dashboard, the steering wheel
 // (SteeringWheel part), the windscreen pillars and the gear letter shown by `gear` ('D', 'N',
-// 'R' or 'P'), for a bus of this shape.
+// 'R' or 'P'), for a bus of this shape, seen from the vehicle camera's first-person eye.
 Model BuildCabModel(const BusShape& shape, char gear);
-// The same for a driver's eye at `eye` in the bus's frame (the first-person camera's offset):
+// The same for a driver's eye at `eye` in the bus's frame (a first-person offset of its own):
 // the dashboard and the wheel sit just before and below it, the windscreen 0.7 m ahead of it.
 Model BuildCabModel(const BusShape& shape, char gear, glm::vec3 eye);
 

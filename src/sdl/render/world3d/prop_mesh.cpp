@@ -19,7 +19,7 @@ constexpr SDL_Color kWhite{238, 238, 234, 255};
 constexpr SDL_Color kRed{210, 40, 36, 255};
 constexpr SDL_Color kMetal{112, 118, 124, 255};
 constexpr SDL_Color kDark{36, 40, 46, 255};
-constexpr float kPaintY = 0.075f;  // road paint of a prop lies just over the city's markings
+constexpr float kPaintY = 0.08f;  // road paint of a prop lies just over the city's markings
 
 // An outline on the ground (road paint) round a w x l rectangle; `sides` skips the front edge
 // when false (a parking bay is open at its front).

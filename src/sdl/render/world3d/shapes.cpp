@@ -103,8 +103,12 @@ void MeshWriter::Hex(const glm::vec3 corner[8], bool skipBottom) {
             const int base = side ? bit : 0;
             const glm::vec3 a = corner[base], b = corner[base | u], c = corner[base | u | v], d = corner[base | v];
             const glm::vec3 mid = (a + b + c + d) * 0.25f;
+            // uv in metres, the first along the level edge, so walls read their windows upright.
             const float su = glm::length(b - a), sv = glm::length(d - a);
-            Quad(a, b, c, d, mid - centre, {0, 0}, {su, 0}, {su, sv}, {0, sv});
+            if (std::fabs((b - a).y) > std::fabs((d - a).y))
+                Quad(a, b, c, d, mid - centre, {0, 0}, {0, su}, {sv, su}, {sv, 0});
+            else
+                Quad(a, b, c, d, mid - centre, {0, 0}, {su, 0}, {su, sv}, {0, sv});
         }
     }
 }

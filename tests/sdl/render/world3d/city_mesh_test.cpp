@@ -97,11 +97,12 @@ TEST_F(CityMeshTest, RoadsPavementsAndMarkingsLieWhereTheCentreLinesAre) {
     EXPECT_TRUE(Covers(m, Material::Pavement, -50, -6.5f, 0.19f, 0.21f));
     EXPECT_FALSE(Covers(m, Material::Pavement, 6.5f, 1, 0.19f, 0.21f));
     EXPECT_FALSE(Covers(m, Material::Pavement, 1, -6.5f, 0.19f, 0.21f));
-    // Centre lines along the roads, none across the junction; zebra stripes just outside it.
+    // Centre lines along the roads, stopping before the zebra crossing just outside the junction.
     EXPECT_TRUE(Covers(m, Material::Marking, 0.17f, 40, 0.06f, 0.08f));
     EXPECT_FALSE(Covers(m, Material::Marking, 0.17f, 2, 0.06f, 0.08f));
-    EXPECT_TRUE(Covers(m, Material::Marking, 0.7f + 0.6f * 0, 8, 0.06f, 0.08f) ||
-                Covers(m, Material::Marking, -0.5f, 8, 0.06f, 0.08f) || Covers(m, Material::Marking, 1.9f, 8, 0.06f, 0.08f));
+    EXPECT_TRUE(Covers(m, Material::Marking, 0.5f, 8, 0.06f, 0.08f));   // a stripe of the crossing
+    EXPECT_FALSE(Covers(m, Material::Marking, 0.17f, 8, 0.06f, 0.08f));  // between two stripes
+    EXPECT_FALSE(Covers(m, Material::Marking, 0.5f, 11, 0.06f, 0.08f));  // past the crossing
 }
 
 TEST_F(CityMeshTest, BuildingsFaceOutwardAndTreesKeepOffRoads) {

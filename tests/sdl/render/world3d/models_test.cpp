@@ -49,6 +49,17 @@ BusShape Articulated() {
     s.axles[2] = -6.4f;
     return s;
 }
+BusShape Midi() {  // a short front overhang: the front door must narrow to stay before the axle
+    BusShape s;
+    s.length = 8.5f;
+    s.width = 2.35f;
+    s.height = 2.9f;
+    s.doors = 1;
+    s.wheelRadius = 0.45f;
+    s.axles[0] = 2.35f;
+    s.axles[1] = -1.95f;
+    return s;
+}
 BusShape DoubleDecker() {
     BusShape s;
     s.length = 14;
@@ -63,7 +74,7 @@ BusShape DoubleDecker() {
 }
 
 TEST(BusModel, FitsItsShapeWithWheelsDoorsAndLampsWhereTheyBelong) {
-    for (const BusShape& s : {Rigid(), Articulated(), DoubleDecker()}) {
+    for (const BusShape& s : {Rigid(), Articulated(), DoubleDecker(), Midi()}) {
         WheelStyle treaded;
         treaded.tread = true;
         const Model m = BuildBusModel(s, treaded);
@@ -97,10 +108,18 @@ TEST(BusModel, FitsItsShapeWithWheelsDoorsAndLampsWhereTheyBelong) {
             if (i > 0) {
                 EXPECT_LT(doors[i]->pivot.z, doors[i - 1]->pivot.z);
             }
-            for (const MeshVertex& v : doors[i]->mesh.vertices) EXPECT_GT(v.position.x, s.width / 2 - 0.05f);
-            for (int a = 0; a < s.axleCount; ++a) EXPECT_GT(std::fabs(doors[i]->pivot.z - s.axles[a]), 0.6f + s.wheelRadius);
+            float z0 = 1e9f, z1 = -1e9f;
+            for (const MeshVertex& v : doors[i]->mesh.vertices) {
+                EXPECT_GT(v.position.x, s.width / 2 - 0.05f);
+                z0 = std::min(z0, v.position.z);
+                z1 = std::max(z1, v.position.z);
+            }
+            EXPECT_GT(z1 - z0, 0.85f);
+            for (int a = 0; a < s.axleCount; ++a)
+                EXPECT_TRUE(z1 < s.axles[a] - s.wheelRadius || z0 > s.axles[a] + s.wheelRadius) << "door " << i << " axle " << a;
         }
 
+        EXPECT_GT(doors[0]->pivot.z, s.axles[0]) << "the first door is before the front axle";
         for (const ModelPart* p : PartsOf(m, PartRole::HeadLight)) EXPECT_GT(p->pivot.z, s.length / 2 - 0.1f);
         for (PartRole rear : {PartRole::TailLight, PartRole::BrakeLight}) {
             ASSERT_FALSE(PartsOf(m, rear).empty());
@@ -276,8 +295,8 @@ TEST(CabModel, WheelAndGearLetterShowLowInTheDriversView) {
         bool givenEye;  // the camera's eye passed in, or the seat the shape implies
         glm::vec3 eye;
     };
-    // The default bus's seat is where the camera's default eye is; a shorter bus takes the eye given.
-    const Case cases[] = {{BusShape{}, false, cameraEye}, {midi, true, cameraEye}, {midi, false, {-0.57f, 2.3f, 3.55f}}};
+    // Without an eye the cab is built round the camera's, for any shape; or round the eye given.
+    const Case cases[] = {{BusShape{}, false, cameraEye}, {midi, false, cameraEye}, {midi, true, {-0.57f, 2.3f, 3.55f}}};
     for (const Case& c : cases) {
         // Below the eye's level by up to 28 degrees, ahead of it, and not far to the side: the
         // lower part of a view of 60 degrees or more.

@@ -75,5 +75,22 @@ TEST(MeshShapes, StrokeTextReadsLeftToRightForItsReader) {
     for (const MeshVertex& v : one.vertices) EXPECT_LE(v.position.z, 1e-4f);  // raised out of the face, toward -z
 }
 
+TEST(MeshShapes, BoxWallsRunTheirUvAlongAndUp) {
+    // A wall's uv is metres along it and up from its foot, on every side of a turned box: the
+    // facades' windows stand upright.
+    MeshData mesh;
+    MeshWriter w(mesh);
+    w.frame = Frame::Heading({0, 0, 0}, 30);
+    w.Box({-2, 0, -3}, {2, 5, 3});
+    int walls = 0;
+    for (const MeshVertex& v : mesh.vertices) {
+        if (std::fabs(v.normal.y) > 0.5f) continue;
+        ++walls;
+        EXPECT_NEAR(v.uv.y, v.position.y, 1e-4f);
+        EXPECT_TRUE(std::fabs(v.uv.x) < 1e-4f || std::fabs(v.uv.x - 4) < 1e-4f || std::fabs(v.uv.x - 6) < 1e-4f) << v.uv.x;
+    }
+    EXPECT_EQ(walls, 16);
+}
+
 }  // namespace
 }  // namespace bus::sdl
