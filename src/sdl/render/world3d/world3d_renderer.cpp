@@ -305,8 +305,13 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
 
     // High quality draws through a 4x multisampled buffer; a target without depth (an offscreen
     // picture) through a plain one of ours.
-    const bool ownTarget = (frame.highQuality && maxSamples_ >= 4 && EnsureOwnTarget(target.width, target.height, 4)) ||
-                           (!TargetHasDepth(target.framebuffer) && EnsureOwnTarget(target.width, target.height, 0));
+    // A target that is multisampled itself (a window asked for it) is drawn into directly.
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    GLint targetSamples = 0;
+    glGetIntegerv(GL_SAMPLES, &targetSamples);
+    const bool ownTarget =
+        (frame.highQuality && targetSamples == 0 && maxSamples_ >= 4 && EnsureOwnTarget(target.width, target.height, 4)) ||
+        (!TargetHasDepth(target.framebuffer) && EnsureOwnTarget(target.width, target.height, targetSamples));
     if (ownTarget) {
         glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
         glViewport(0, 0, target.width, target.height);
