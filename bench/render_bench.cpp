@@ -40,27 +40,31 @@ struct Figures {
     double median = 0, p95 = 0;
     double drawCalls = 0;
     long allocations = 0;
+    long loopAllocations = 0;
 };
 
 Figures Run(Engine& engine, sdl::World3DRenderer& renderer, const sdl::RenderTarget& target, bool high, int frames) {
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(frames));
-    long drawCalls = 0, allocStart = 0;
+    long drawCalls = 0, allocStart = 0, drawAllocs = 0;
     for (int i = 0; i < frames; ++i) {
         engine.Frame(1.0 / 60.0);
         sdl::FrameView view = FrameViewOf(engine);
         view.highQuality = high;
         if (i == 1) allocStart = bench_alloc::count.load();
+        const long before = bench_alloc::count.load();
         const auto t0 = std::chrono::steady_clock::now();
         renderer.Draw(engine, view, target, 1.0f / 60.0f);
         glFinish();
         const auto t1 = std::chrono::steady_clock::now();
+        if (i >= 1) drawAllocs += bench_alloc::count.load() - before;
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         drawCalls += renderer.stats().drawCalls;
     }
     Figures f;
-    // Allocations of the frame loop itself (engine and renderer) after the first frame.
-    f.allocations = bench_alloc::count.load() - allocStart;
+    // After the first frame: the renderer's allocations, and the whole loop's (engine included).
+    f.allocations = drawAllocs;
+    f.loopAllocations = bench_alloc::count.load() - allocStart;
     std::sort(ms.begin(), ms.end());
     f.median = ms[ms.size() / 2];
     f.p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
@@ -128,9 +132,10 @@ int main(int argc, char** argv) {
     for (bool high : {false, true}) {
         if (!only.empty() && only != (high ? "high" : "low")) continue;
         const Figures f = Run(engine, renderer, target, high, frames);
-        std::printf("%-4s median %.2f ms  p95 %.2f ms  draw calls %.1f  instances %zu  lights %d  heap allocations after the first frame %ld\n",
+        std::printf("%-4s median %.2f ms  p95 %.2f ms  draw calls %.1f  instances %zu  lights %d  heap allocations "
+                    "after the first frame: renderer %ld, whole frame %ld\n",
                     high ? "High" : "Low", f.median, f.p95, f.drawCalls, renderer.stats().instances,
-                    renderer.stats().lights, f.allocations);
+                    renderer.stats().lights, f.allocations, f.loopAllocations);
     }
     if (png && !SavePng(gl, png)) std::fprintf(stderr, "render_bench: cannot write %s\n", png);
     renderer.Release();

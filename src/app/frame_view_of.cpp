@@ -28,7 +28,6 @@ sdl::FrameView FrameViewOf(Engine& engine) {
     sdl::ReadDrivenBusLook(bs->Bus, v);  // the paint and tyres chosen in the garage
     sdl::SkyToFrame(engine, v);
     if (auto* cam = engine.FindFirstActive<VehicleCamera>()) {
-        v.view = sdl::WorldViewFor(cam->view());
         v.hasCamera = cam->target() != nullptr;
         v.cameraView = cam->view();
         v.cameraPosition = cam->cameraPosition();

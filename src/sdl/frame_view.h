@@ -4,7 +4,6 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/world/camera_view.h"
 #include "sdl/render/bus_look.h"
-#include "sdl/render/world_view.h"
 
 namespace bus {
 class GameObject;
@@ -17,8 +16,7 @@ namespace bus::sdl {
 struct FrameView {
     bool drawWorld = true;                   // false on the menu screens: UI only
     const GameObject* cameraTarget = nullptr;  // the bus the camera follows; null: the world stays put
-    WorldView view = WorldView::Chase;
-    bool doorOpen = false;                   // the door view takes over while it is open
+    bool doorOpen = false;                   // the driven bus's door is open: its doors slide open
     bool hasPaint = false;
     Color busPaint{0.95f, 0.75f, 0.1f, 1};   // the chosen paint of the driven bus
     bool hasWheel = false;

@@ -12,16 +12,14 @@
 #include "sdl/render/garage_view.h"
 #include "sdl/render/rain_layer.h"
 #include "sdl/render/weather_layers.h"
-#include "sdl/render/upkeep_layer.h"
 #include "sdl/screenshot.h"
 
 namespace bus::sdl {
 
 SdlFrontend::SdlFrontend() {
     icons_ = std::make_unique<IconPainter>();
-    world_ = std::make_unique<WorldRenderer>(nullptr, icons_.get());
-    world_->AddLayer(std::make_unique<UpkeepLayer>());  // the wash water
     // What stays drawn over the 3D world: it lies on the screen, not in the world.
+    overlayCamera_.Set(0, 0, 0, 1, {kCanvasWidth / 2, kCanvasHeight / 2}, UiRect::FullCanvas());
     overlays_.push_back(std::make_unique<RainLayer>());
     overlays_.push_back(std::make_unique<LightningLayer>());
     overlays_.push_back(std::make_unique<WiperLayer>());
@@ -50,7 +48,6 @@ bool SdlFrontend::Open(const FrontendOptions& options) {
     textures_.SetContentDir(options.contentDir);
     icons_->SetText(text_.get());
     ui_ = std::make_unique<UiRenderer>(*text_, textures_, icons_.get());
-    world_->SetText(text_.get());
     controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     soundWanted_ = options.sound;
     soundError_.clear();
@@ -71,12 +68,10 @@ void SdlFrontend::Close() {
     if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     controllersStarted_ = false;
     // Everything that holds GL objects goes while the window's context is still current.
-    world_->lighting().Release();
     world3d_.Release();
     minimap_.Release();
     ui_.reset();
     icons_->SetText(nullptr);
-    world_->SetText(nullptr);
     if (text_) text_->Clear();
     text_.reset();
     textures_.SetLive(false);
@@ -97,7 +92,6 @@ bool SdlFrontend::Start3D() {
 }
 
 void SdlFrontend::SetCity(const CityGeometry& city) {
-    world_->SetCity(city);
     world3d_.SetCity(city);
     minimap_.SetCity(city);
 }
@@ -122,24 +116,20 @@ void SdlFrontend::Draw(Engine& engine, const FrameView& view) {
     const float scale = window_.mapping().scale();
     if (view.drawWorld) {
         // The pause screen's garage is drawn flat; everything else is the 3D world.
-        bool shown3d = false;
-        if (!GarageView::Shown(engine).display && Start3D()) {
+        if (const GarageBus garage = GarageView::Shown(engine); garage.display) {
+            GarageView::Draw(painter_, garage, engine.time().realTime);
+            painter_.Flush();
+        } else if (Start3D()) {
             const PixelRect canvas = window_.canvasViewport();
             painter_.Flush();
             world3d_.Draw(engine, view, {0, canvas.x, canvas.y, canvas.w, canvas.h},
                           static_cast<float>(engine.time().deltaTime));
             glViewport(canvas.x, canvas.y, canvas.w, canvas.h);
-            shown3d = true;
-        }
-        if (shown3d) {
             WorldDrawContext ctx{painter_, overlayCamera_, engine, view, text_.get(), scale, engine.time().gameTime};
             for (auto& layer : overlays_) layer->Draw(ctx);
             painter_.Flush();
-        } else {
-            world_->Draw(engine, view, painter_, scale, static_cast<float>(engine.time().unscaledDeltaTime));
         }
-        if (view.showMinimap)
-            minimap_.Draw(engine, view, painter_, shown3d ? &world3d_.partShown() : &world_->city().partShown());
+        if (view.showMinimap) minimap_.Draw(engine, view, painter_, &world3d_.partShown());
     }
     ui_->Draw(engine, painter_, scale, input_.pointer(), input_.pointerOnCanvas());
     DrawOpenReportPage(engine, painter_, *text_, scale);

@@ -21,7 +21,7 @@
 #include "sdl/render/texture_cache.h"
 #include "sdl/render/ui_renderer.h"
 #include "sdl/render/world3d/world3d_renderer.h"
-#include "sdl/render/world_renderer.h"
+#include "sdl/render/world_layer.h"
 #include "sdl/text/font_set.h"
 #include "sdl/text/text_renderer.h"
 #include "sdl/window.h"
@@ -72,7 +72,6 @@ public:
     void SetEngineSound(bool running, float rpm, float load) { synth_.SetEngine(running, rpm, load); }
 
     Window& window() { return window_; }
-    WorldRenderer& world() { return *world_; }
     World3DRenderer& world3d() { return world3d_; }
     UiRenderer& ui() { return *ui_; }
     MinimapRenderer& minimap() { return minimap_; }
@@ -91,9 +90,8 @@ private:
     TextureCache textures_;
     std::unique_ptr<IconPainter> icons_;
     std::unique_ptr<UiRenderer> ui_;
-    std::unique_ptr<WorldRenderer> world_;  // the garage on the pause screen; the world without 3D
     World3DRenderer world3d_;
-    bool world3dFailed_ = false;  // no 3D on this context (a shader fault): the flat world instead
+    bool world3dFailed_ = false;  // no 3D on this context (a shader fault, said once): no world drawn
     std::vector<std::unique_ptr<WorldLayer>> overlays_;  // over the 3D world: rain, lightning, wiper
     WorldCamera overlayCamera_;
     MinimapRenderer minimap_;

@@ -51,10 +51,11 @@
 #include "scenes/ui/ui_kit.h"
 #include "sdl/input/key_bindings.h"
 #include "sdl/render/bus_wheels.h"
-#include "sdl/render/camera_rig.h"
 #include "sdl/render/garage_view.h"
 #include "sdl/render/painter.h"
-#include "sdl/render/world_renderer.h"
+#include "sdl/render/world3d/eye.h"
+#include "sdl/render/world3d/world3d_renderer.h"
+#include "platform/world/vehicle_camera.h"
 #include "sdl/sdl_color.h"
 #include "sdl/gl_canvas.h"
 #include "sdl/text/font_set.h"
@@ -615,12 +616,25 @@ public:
     bool Save(const std::string& path) const { return IMG_SavePNG(surface_, path.c_str()) == 0; }
 };
 
+// What the window draws of the world: the pause screen's garage, else the 3D world.
+void DrawWorldAsTheWindowDoes(const Engine& engine, const FrameView& frame, World3DRenderer& world, Painter& painter) {
+    if (const GarageBus garage = GarageView::Shown(engine); garage.display) {
+        GarageView::Draw(painter, garage, engine.time().realTime);
+        painter.Flush();
+        return;
+    }
+    GLint fbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
+    world.Draw(engine, frame, {static_cast<GLuint>(fbo), 0, 0, 1280, 720}, 1.0f / 60);
+}
+
 // A bus as the scene builds one: tagged "Bus", its body, its mirrors as colliders of their own
 // on the same body, a lamp object below it; a stop's walker and the stop's waiting place.
 class WindowGameLooks : public ::testing::Test {
 protected:
     void SetUp() override {
         BUS_OPEN_GL_OR_SKIP(canvas, painter);
+        ASSERT_TRUE(world.Init()) << world.error();
         bus = engine.CreateObject("Bus 1 Coach");
         bus->tag = "Bus";
         bus->AddComponent<Rigidbody>();
@@ -639,20 +653,18 @@ protected:
         walker->SetPosition({5, 0, 0});
         engine.FlushCreated();
     }
-    void Draw(WorldView view = WorldView::Top) {
+    void Draw() {
         FrameView frame;
         frame.cameraTarget = bus;
-        frame.view = view;
         canvas.Clear({0, 0, 0, 255});
-        world.Draw(engine, frame, painter, 1, 1.0f / 60);
-        painter.Flush();
+        DrawWorldAsTheWindowDoes(engine, frame, world, painter);
         canvas.Snap();
     }
 
     Engine engine;
     Canvas canvas;
     Painter painter;
-    WorldRenderer world;
+    World3DRenderer world;  // after the canvas: its GL objects go while the context lives
     GameObject* bus = nullptr;
     GameObject* mirror[2] = {};
     GameObject* lamps = nullptr;
@@ -660,30 +672,9 @@ protected:
     GameObject* walker = nullptr;
 };
 
-TEST_F(WindowGameLooks, BusPartsAreTheBusAndWalkersArePeople) {
-    Draw();
-    EXPECT_EQ(world.objects().LookOf(bus).look, Look::Bus);
-    EXPECT_EQ(world.objects().LookOf(mirror[0]).look, Look::Hidden) << "a mirror drawn as a car of its own";
-    EXPECT_EQ(world.objects().LookOf(mirror[1]).look, Look::Hidden);
-    EXPECT_EQ(world.objects().LookOf(lamps).look, Look::Hidden) << "a part below the bus drawn on its own";
-    EXPECT_EQ(world.objects().LookOf(walker).look, Look::Person);
-    EXPECT_EQ(world.objects().LookOf(waiting).look, Look::Hidden) << "a stop's waiting place drawn as someone";
-
-    // No car paint at the bus's front corners, and the walker is drawn where it stands.
-    const Point2 corner = world.camera().ToScreen(1.4f, 5.4f);
-    const SDL_Color atMirror = canvas.At(static_cast<int>(corner.x), static_cast<int>(corner.y));
-    for (SDL_Color car : {SDL_Color{196, 52, 48, 255}, SDL_Color{46, 92, 168, 255}, SDL_Color{200, 60, 60, 255}})
-        EXPECT_FALSE(Near(atMirror, car, 8)) << Describe(atMirror);
-    const Point2 person = world.camera().ToScreen(5, 0);
-    const SDL_Color atPerson = canvas.At(static_cast<int>(person.x), static_cast<int>(person.y));
-    const Point2 ground = world.camera().ToScreen(5, 8);
-    const SDL_Color beside = canvas.At(static_cast<int>(ground.x), static_cast<int>(ground.y));
-    EXPECT_FALSE(Near(atPerson, beside, 10)) << "nothing drawn at the walker: " << Describe(atPerson);
-}
-
 TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
     Sprite red{"red", Color{0.8f, 0.1f, 0.1f, 1}, {}};
-    Material paint{"paint", &red};
+    bus::Material paint{"paint", &red};
     GameObject* display = engine.CreateObject("Garage Display 1 Coach");
     GameObject* model = engine.CreateObject("Model", display);
     model->AddComponent<BodyLook>()->axles = {3.3f, -2.6f};
@@ -692,8 +683,9 @@ TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
     const SDL_Rect stage{static_cast<int>(GarageView::kStage.x), static_cast<int>(GarageView::kStage.y),
                          static_cast<int>(GarageView::kStage.w), static_cast<int>(GarageView::kStage.h)};
 
-    Draw(WorldView::Chase);
-    EXPECT_EQ(canvas.CountRed(stage), 0) << "time runs: the road, not the garage";
+    // While time runs, the road: no more red than the lamps of the bus on it.
+    Draw();
+    EXPECT_LT(canvas.CountRed(stage), 500) << "time runs: the road, not the garage";
 
     engine.time().timeScale = 0;
     const GarageBus shown = GarageView::Shown(engine);
@@ -704,7 +696,7 @@ TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
     // road, at 10 px a metre, the whole bus covers about 3000), and none of it outside the stage.
     for (double seconds : {0.0, 5.0, 10.0, 20.0, 30.0}) {
         engine.time().realTime = seconds;
-        Draw(WorldView::Chase);
+        Draw();
         EXPECT_GT(canvas.CountRed(stage), 8000) << seconds << " s";
         EXPECT_EQ(canvas.CountRed({0, 0, stage.x, 720}), 0);
         EXPECT_EQ(canvas.CountRed({stage.x + stage.w, 0, 1280 - stage.x - stage.w, 720}), 0);
@@ -724,8 +716,8 @@ TEST_F(WindowGameLooks, PausedGarageShowsItsBusLargeInsteadOfTheRoad) {
     }
 
     display->SetActive(false);
-    Draw(WorldView::Chase);
-    EXPECT_EQ(canvas.CountRed(stage), 0) << "no display shown: no garage";
+    Draw();
+    EXPECT_LT(canvas.CountRed(stage), 500) << "no display shown: no garage";
 }
 
 // The real game-play scene: pause, buy a paint for the bus on display and look at the garage,
@@ -747,17 +739,15 @@ TEST(WindowGameGarage, ABoughtPaintShowsOnTheModelAndAfterResumeOnTheDrivenBus) 
     Canvas canvas;
     Painter painter;
     BUS_OPEN_GL_OR_SKIP(canvas, painter);
-    WorldRenderer world;
+    World3DRenderer world;
+    ASSERT_TRUE(world.Init()) << world.error();
     const auto draw = [&](const FrameView& frame) {
         canvas.Clear({0, 0, 0, 255});
-        world.Draw(engine, frame, painter, 1, 1.0f / 60);
-        painter.Flush();
+        DrawWorldAsTheWindowDoes(engine, frame, world, painter);
         canvas.Snap();
     };
     const SDL_Rect stage{static_cast<int>(GarageView::kStage.x), static_cast<int>(GarageView::kStage.y),
                          static_cast<int>(GarageView::kStage.w), static_cast<int>(GarageView::kStage.h)};
-    const SDL_Rect screen{0, 0, 1280, 720};
-    const SDL_Color harbourBlue{0x1f, 0x5f, 0xa8, 255};
 
     s->Pause();
     engine.Frame(1.0 / 60);
@@ -781,7 +771,9 @@ TEST(WindowGameGarage, ABoughtPaintShowsOnTheModelAndAfterResumeOnTheDrivenBus) 
     road.cameraTarget = s->Bus;
     ReadDrivenBusLook(s->Bus, road);
     draw(road);
-    EXPECT_LT(canvas.CountNear(screen, harbourBlue, 4), 20);
+    // Seen from behind, the bus fills the lower middle, under the sky.
+    const SDL_Rect busBox{560, 330, 160, 180};
+    const int white = canvas.CountBlue(busBox);
     s->Pause();
     s->ChangeColor(2);
     s->SelectTexture();
@@ -793,7 +785,7 @@ TEST(WindowGameGarage, ABoughtPaintShowsOnTheModelAndAfterResumeOnTheDrivenBus) 
     ASSERT_TRUE(road.hasPaint);
     ASSERT_TRUE(road.hasWheel);
     draw(road);
-    EXPECT_GT(canvas.CountNear(screen, harbourBlue, 4), 300) << "the driven bus in its new paint";
+    EXPECT_GT(canvas.CountBlue(busBox), white + 2000) << "the driven bus in its new paint";
 }
 
 TEST(WindowGameCamera, ChaseViewKeepsEveryBusAboveTheDashboard) {
@@ -801,26 +793,37 @@ TEST(WindowGameCamera, ChaseViewKeepsEveryBusAboveTheDashboard) {
     Engine engine;
     GameObject* bus = engine.CreateObject("Bus");
     Collider* body = bus->AddComponent<Collider>();
+    VehicleCamera* camera = engine.CreateObject("Camera")->AddComponent<VehicleCamera>();
     engine.FlushCreated();
+    camera->SetTarget(bus);
     for (float length : {8.5f, 12.0f, 18.0f}) {
         body->size = {2.55f, 3, length};
         for (float kmh : {0.0f, 50.0f, 100.0f}) {
-            CameraRig rig;
             bus->SetPosition({0, 0, 0});
-            // Long enough at this speed for the framing to settle.
-            for (int f = 0; f < 600; ++f) {
+            camera->SetView(CameraView::Chase);
+            // Long enough at this speed for the chase to settle behind the bus.
+            for (int f = 0; f < 300; ++f) {
                 bus->SetPosition(bus->position() + Vec3{0, 0, kmh / 3.6f / 60});
-                rig.Update(bus, WorldView::Chase, 1.0f / 60, UiRect::FullCanvas());
+                engine.Frame(1.0 / 60);
             }
+            FrameView frame;
+            frame.cameraTarget = bus;
+            frame.cameraView = CameraView::Chase;
+            frame.hasCamera = true;
+            frame.cameraPosition = camera->cameraPosition();
+            frame.cameraRotation = camera->cameraRotation();
+            const Eye eye = EyeFor(frame, 1280.0f / 720.0f, 500);
+            auto screenY = [&](Vec3 p) {
+                const glm::vec4 c = eye.viewProj * glm::vec4(p.x, p.y, p.z, 1);
+                return (1 - c.y / c.w) * 360;
+            };
             const Vec3 p = bus->position();
-            const float rear = rig.camera().ToScreen(p.x, p.z - length / 2).y;
-            const float front = rig.camera().ToScreen(p.x, p.z + length / 2).y;
-            EXPECT_LT(rear, kDashboardTop - 4) << length << " m at " << kmh << " km/h";
-            EXPECT_GT(front, 200) << length << " m at " << kmh << " km/h: the road ahead still shows";
+            EXPECT_LT(screenY(p + Vec3{0, 0, -length / 2}), kDashboardTop - 4) << length << " m at " << kmh << " km/h";
+            EXPECT_GT(screenY(p + Vec3{0, 0, length / 2 + 20}), 150) << length << " m at " << kmh
+                                                                    << " km/h: the road ahead still shows";
         }
     }
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // The window's 3D world, seen through the camera's views.
@@ -909,9 +912,11 @@ TEST(WindowGameViews, EachViewShowsTheCityIn3DUnderTheHud) {
         EXPECT_GT(down.road, 0.3) << "no road in the lower half";
         if (std::string(c.view) == "chase") {
             // The bus sits in the lower middle, in front of the road it drives on.
-            // Its paint may be any colour, sky blue too; its windows are dark.
-            const Kinds bus = KindsIn(shot.png, 590, 340, 690, 470);
-            EXPECT_LT(bus.road, 0.5) << "no bus where the chase view puts it";
+            // Its paint may be any colour; below its dark rear window it stands out from the
+            // asphalt beside it.
+            const double bus = LuminanceIn(shot.png, 600, 424, 680, 478);
+            const double beside = LuminanceIn(shot.png, 470, 424, 550, 478);
+            EXPECT_GT(bus, beside + 30) << "no bus where the chase view puts it";
         }
         if (top) {
             const Kinds bus = KindsIn(shot.png, 628, 310, 652, 410);

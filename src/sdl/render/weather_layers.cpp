@@ -11,24 +11,6 @@
 
 namespace bus::sdl {
 
-void DuskLayer::Draw(WorldDrawContext& ctx) {
-    const float dusk = std::clamp(ctx.frame.dusk, 0.0f, 1.0f);
-    if (dusk <= 0.01f) return;
-    const UiRect& vp = ctx.camera.viewport();
-    ctx.painter.Rect(vp.x, vp.y, vp.w, vp.h, {255, 128, 48, static_cast<Uint8>(70 * dusk)});
-}
-
-void FogLayer::Draw(WorldDrawContext& ctx) {
-    const float fog = std::clamp(ctx.frame.fog, 0.0f, 1.0f);
-    if (fog <= 0.01f) return;
-    const Color& sky = ctx.frame.skyColour;
-    // Fog is the sky's light scattered: a pale version of its colour.
-    const SDL_Color veil{ToByte(0.55f + 0.45f * sky.r), ToByte(0.55f + 0.45f * sky.g), ToByte(0.55f + 0.45f * sky.b),
-                         static_cast<Uint8>(190 * fog)};
-    const UiRect& vp = ctx.camera.viewport();
-    ctx.painter.Rect(vp.x, vp.y, vp.w, vp.h, veil);
-}
-
 void LightningLayer::Draw(WorldDrawContext& ctx) {
     if (ctx.frame.rain < 0.9f) return;  // only a storm rains this hard
     constexpr double kWindow = 8.0;     // at most one flash in every 8 s

@@ -19,15 +19,16 @@
 #include "platform/ui/sprite_bank.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "sdl/render/camera_rig.h"
-#include "sdl/render/collider_layer.h"
 #include "sdl/render/icon_kind.h"
 #include "sdl/render/icon_painter.h"
 #include "sdl/render/look_table.h"
 #include "sdl/render/painter.h"
 #include "sdl/render/texture_cache.h"
 #include "sdl/render/ui_renderer.h"
-#include "sdl/render/world_renderer.h"
+#include "sdl/render/weather_layers.h"
+#include "sdl/render/world_camera.h"
+#include "sdl/render/world_layer.h"
+#include "sdl/frame_view.h"
 #include "sdl/gl_canvas.h"
 #include "sdl/text/font_set.h"
 #include "sdl/text/text_renderer.h"
@@ -67,8 +68,6 @@ public:
 bool Near(SDL_Color a, SDL_Color b, int tolerance = 12) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
-
-float Luma(SDL_Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 std::string Describe(SDL_Color c) {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
@@ -248,149 +247,33 @@ TEST(RenderIcons, SpriteNamesPickIconsByWholeWords) {
 // ---------------------------------------------------------------------------------------------
 // World
 
-constexpr SDL_Color kDestinationSign{255, 170, 20, 255};  // the lit display at the bus's front
-
-class RenderWorld : public ::testing::Test {
+// The layers that lie on the screen over the 3D world.
+class RenderOverlay : public ::testing::Test {
 protected:
     void SetUp() override {
         BUS_OPEN_GL_OR_SKIP(canvas, painter);
         bus = engine.CreateObject("Bus");
         bus->tag = "Bus";
-        Collider* body = bus->AddComponent<Collider>();
-        body->size = {2.55f, 3, 12};
-        city.roads.push_back({9, 2, {{0, -200}, {0, 200}}});
-        city.roads.push_back({9, 2, {{-200, 60}, {200, 60}}});
-        CityPart block;
-        block.buildings.push_back({{30, 30, 0, 20, 20}, 30});
-        city.parts.push_back(block);
         engine.FlushCreated();
+        camera.Set(0, 0, 0, 1, {640, 360}, UiRect::FullCanvas());
     }
-    // A fresh renderer each time, so the camera snaps to the view instead of easing into it.
-    void Draw(WorldView view, float heading, float night = 0) {
-        bus->SetEulerAngles({0, heading, 0});
-        WorldRenderer world;
-        world.SetCity(city);
+    void Draw() {
         FrameView frame;
         frame.cameraTarget = bus;
-        frame.view = view;
-        frame.night = night;
         canvas.Clear({0, 0, 0, 255});
-        world.Draw(engine, frame, painter, 1, 1.0f / 60);
-        camera = world.camera();
+        WorldDrawContext ctx{painter, camera, engine, frame, nullptr, 1, engine.time().gameTime};
+        WiperLayer().Draw(ctx);
+        painter.Flush();
     }
 
     Engine engine;
     Canvas canvas;
     Painter painter;
     GameObject* bus = nullptr;
-    CityGeometry city;
     WorldCamera camera;
 };
 
-TEST_F(RenderWorld, TinySceneDrawsRoadBuildingAndBus) {
-    Draw(WorldView::Top, 0);
-    const Point2 busAt = camera.ToScreen(0, 0);
-    const Point2 roadAt = camera.ToScreen(3, -50);
-    const Point2 roofAt = camera.ToScreen(30, 30);
-    const Point2 grassAt = camera.ToScreen(-60, -60);
-    const SDL_Color road = canvas.At(static_cast<int>(roadAt.x), static_cast<int>(roadAt.y));
-    const SDL_Color roof = canvas.At(static_cast<int>(roofAt.x), static_cast<int>(roofAt.y));
-    const SDL_Color grass = canvas.At(static_cast<int>(grassAt.x), static_cast<int>(grassAt.y));
-    EXPECT_TRUE(Near(road, {60, 63, 69, 255})) << Describe(road);
-    EXPECT_FALSE(Near(roof, grass, 20)) << Describe(roof);
-    EXPECT_GT(Luma(roof), Luma(road) + 40) << "roofs are light against the asphalt";
-    const Canvas::Blob sign = canvas.Find(kDestinationSign);
-    ASSERT_GT(sign.count, 0);
-    EXPECT_NEAR(sign.x, busAt.x, 3);
-    EXPECT_LT(sign.y, busAt.y) << "north up: a bus heading north shows its front above its middle";
-}
-
-TEST_F(RenderWorld, TopViewTurnsTheBusAndChaseViewTurnsTheWorld) {
-    struct Case {
-        WorldView view;
-        float heading;
-        float frontDx, frontDy;  // direction from the bus's middle to its front on the screen
-    };
-    const Case cases[] = {
-        {WorldView::Top, 0, 0, -1},
-        {WorldView::Top, 90, 1, 0},
-        {WorldView::Top, 180, 0, 1},
-        {WorldView::Chase, 0, 0, -1},
-        {WorldView::Chase, 90, 0, -1},
-        {WorldView::Chase, 225, 0, -1},
-    };
-    for (const Case& c : cases) {
-        Draw(c.view, c.heading);
-        const Point2 mid = camera.ToScreen(0, 0);
-        const Canvas::Blob sign = canvas.Find(kDestinationSign);
-        ASSERT_GT(sign.count, 0) << c.heading;
-        const float dx = sign.x - mid.x, dy = sign.y - mid.y;
-        const float len = std::hypot(dx, dy);
-        ASSERT_GT(len, 5) << c.heading;
-        EXPECT_NEAR(dx / len, c.frontDx, 0.1f) << static_cast<int>(c.view) << " heading " << c.heading;
-        EXPECT_NEAR(dy / len, c.frontDy, 0.1f) << static_cast<int>(c.view) << " heading " << c.heading;
-    }
-    // In the chase view the city turns instead: the cross street runs across the screen at
-    // heading 0 and along it at heading 90.
-    Draw(WorldView::Chase, 0);
-    const Point2 a0 = camera.ToScreen(-50, 60), b0 = camera.ToScreen(50, 60);
-    Draw(WorldView::Chase, 90);
-    const Point2 a1 = camera.ToScreen(-50, 60), b1 = camera.ToScreen(50, 60);
-    EXPECT_GT(std::fabs(b0.x - a0.x), 5 * std::fabs(b0.y - a0.y));
-    EXPECT_GT(std::fabs(b1.y - a1.y), 5 * std::fabs(b1.x - a1.x));
-}
-
-TEST_F(RenderWorld, NightDarkensTheRoadExceptUnderTheHeadlights) {
-    GameObject* lamp = engine.CreateObject("Headlight", bus);
-    lamp->SetLocalPosition({0, 1, 6});
-    Light* light = lamp->AddComponent<Light>();
-    light->spotAngle = 60;
-    light->range = 40;
-    light->intensity = 1.5f;
-    engine.FlushCreated();
-    const Point2 ahead = [&] {
-        Draw(WorldView::Top, 0);
-        return camera.ToScreen(0, 25);
-    }();
-    const SDL_Color dayAhead = canvas.At(static_cast<int>(ahead.x), static_cast<int>(ahead.y));
-    Draw(WorldView::Top, 0, 1.0f);
-    const Point2 behind = camera.ToScreen(0, -25);
-    const SDL_Color nightAhead = canvas.At(static_cast<int>(ahead.x), static_cast<int>(ahead.y));
-    const SDL_Color nightBehind = canvas.At(static_cast<int>(behind.x), static_cast<int>(behind.y));
-    EXPECT_LT(Luma(nightBehind), Luma(dayAhead) * 0.5f) << Describe(nightBehind);
-    EXPECT_GT(Luma(nightAhead), Luma(nightBehind) + 15) << Describe(nightAhead) << Describe(nightBehind);
-}
-
-TEST_F(RenderWorld, BusLampsFollowTheVehicle) {
-    VehicleController* v = bus->AddComponent<VehicleController>();
-    v->indicator = Indicator::Right;
-    engine.FlushCreated();
-    // Game time 0: the indicators are in the lit half of their blink. Close in, a lamp is a few
-    // pixels across.
-    Draw(WorldView::Close, 0);
-    const Point2 frontRight = camera.ToScreen(1.15f, 5.9f), frontLeft = camera.ToScreen(-1.15f, 5.9f);
-    const SDL_Color right = canvas.At(static_cast<int>(frontRight.x), static_cast<int>(frontRight.y));
-    const SDL_Color left = canvas.At(static_cast<int>(frontLeft.x), static_cast<int>(frontLeft.y));
-    EXPECT_GT(Luma(right), Luma(left) + 30) << Describe(right) << Describe(left);
-}
-
-TEST_F(RenderWorld, AStreetLampPointingDownLightsAPoolAtNight) {
-    GameObject* lamp = engine.CreateObject("Lamp");
-    lamp->SetLocalPosition({-8, 7, 25});
-    lamp->SetEulerAngles({90, 0, 0});  // as the scene places street lamps
-    Light* light = lamp->AddComponent<Light>();
-    light->spotAngle = 110;
-    light->range = 15;
-    light->intensity = 1.4f;
-    engine.FlushCreated();
-    Draw(WorldView::Top, 0, 1.0f);
-    const Point2 under = camera.ToScreen(-8, 25), away = camera.ToScreen(-8, -25);
-    const SDL_Color lit = canvas.At(static_cast<int>(under.x), static_cast<int>(under.y));
-    const SDL_Color dark = canvas.At(static_cast<int>(away.x), static_cast<int>(away.y));
-    EXPECT_GT(Luma(lit), Luma(dark) + 25) << Describe(lit) << Describe(dark);
-}
-
-TEST_F(RenderWorld, TheWiperBladeShowsOnlyWhileItsAnimatorRuns) {
+TEST_F(RenderOverlay, TheWiperBladeShowsOnlyWhileItsAnimatorRuns) {
     GameObject* wiper = engine.CreateObject("Wiper", bus);
     Animator* sweep = wiper->AddComponent<Animator>();
     sweep->clips.push_back({"Sweep", 1.0, "Sweep", true, {}});
@@ -398,10 +281,10 @@ TEST_F(RenderWorld, TheWiperBladeShowsOnlyWhileItsAnimatorRuns) {
     engine.FlushCreated();
     // At rest the blade lies far to the left of its pivot at the bottom middle of the screen.
     const Point2 onBlade{640 - std::sin(75 * 3.14159265f / 180) * 200, 712 - std::cos(75 * 3.14159265f / 180) * 200};
-    Draw(WorldView::Top, 0);
+    Draw();
     const SDL_Color without = canvas.At(static_cast<int>(onBlade.x), static_cast<int>(onBlade.y));
     sweep->SetEnabled(true);
-    Draw(WorldView::Top, 0);
+    Draw();
     const SDL_Color with = canvas.At(static_cast<int>(onBlade.x), static_cast<int>(onBlade.y));
     EXPECT_TRUE(Near(with, {28, 30, 34, 255}, 12)) << Describe(with);
     EXPECT_FALSE(Near(without, with, 12)) << Describe(without);
@@ -458,22 +341,6 @@ TEST(RenderCamera, CanvasAndWorldPointsRoundTripAtAnyHeading) {
         EXPECT_TRUE(cam.Sees(w.x, w.z, 1));
         EXPECT_FALSE(cam.Sees(100 + 500, -40, 1));
     }
-}
-
-TEST(RenderCamera, ChaseEasesIntoAViewChangeAndSnapsOnAJump) {
-    Engine engine;
-    GameObject* bus = engine.CreateObject("Bus");
-    CameraRig rig;
-    rig.Update(bus, WorldView::Chase, 1.0f / 60, UiRect::FullCanvas());
-    const float chaseZoom = rig.camera().zoom();
-    rig.Update(bus, WorldView::Top, 1.0f / 60, UiRect::FullCanvas());
-    EXPECT_LT(rig.camera().zoom(), chaseZoom);
-    EXPECT_GT(rig.camera().zoom(), CameraRig::FramingFor(WorldView::Top, 12, 2.55f, 0).zoom + 1) << "eased, not jumped";
-    for (int i = 0; i < 180; ++i) rig.Update(bus, WorldView::Top, 1.0f / 60, UiRect::FullCanvas());
-    EXPECT_NEAR(rig.camera().zoom(), CameraRig::FramingFor(WorldView::Top, 12, 2.55f, 0).zoom, 0.01f);
-    bus->SetPosition({500, 0, 500});
-    rig.Update(bus, WorldView::Top, 1.0f / 60, UiRect::FullCanvas());
-    EXPECT_NEAR(rig.camera().centreX(), 500, 1e-3f) << "a teleport snaps the camera";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "sdl/render/painter.h"
-#include "sdl/render/prop_painter.h"
 #include "sdl/render/safe_palette.h"
 #include "sdl/gl_canvas.h"
 #include "state/access_settings.h"
@@ -79,24 +78,6 @@ TEST_F(SafePalette, ARingFillsInSegmentsWithATickAtItsEnd) {
     FillRingShape(painter, c, inner, outer, 0.4f, {0, 255, 0, 255});
     EXPECT_TRUE(White(At(on(144).x, on(144).y))) << "the tick where the fill ends";
     EXPECT_TRUE(Black(At(on(200).x, on(200).y))) << "nothing past it";
-}
-
-TEST_F(SafePalette, TheSignalShowsItsLitLampByShapeAndRing) {
-    Placed at{{640, 360}, {40, 0}, {0, -40}, 40, 0};
-    PropContext ctx{painter};
-    const float topLamp = 360 - 52 + 104 * 0.5f / 3, bottomLamp = 360 - 52 + 104 * 2.5f / 3;
-    const float s = 40 * 0.34f;
-    Safe(true);
-    PropPainter::Signal(ctx, at, SignalLamp::Red);
-    const SDL_Color corner = At(640 + 0.75f * s, topLamp + 0.75f * s);  // inside the square, outside a round lamp
-    EXPECT_GT(corner.r, 150) << "red is a square";
-    EXPECT_TRUE(White(At(640 + 1.27f * s, topLamp))) << "the lit lamp is ringed";
-    EXPECT_FALSE(White(At(640 + 1.27f * s, bottomLamp))) << "the dark one is not";
-
-    SetUp();
-    Safe(false);
-    PropPainter::Signal(ctx, at, SignalLamp::Red);
-    EXPECT_LT(At(640 + 0.75f * s, topLamp + 0.75f * s).r, 100) << "standard: a round lamp";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
 
 namespace bus::sdl {
 
@@ -43,6 +44,11 @@ Eye EyeFor(const FrameView& frame, float aspect, float farMetres) {
         eye.forward = glm::normalize(glm::vec3(0, -1, 1));
     }
     if (glm::length(eye.forward) < 1e-4f) eye.forward = {0, 0, 1};
+    // The chase point sits a fixed way behind the bus's middle: a long bus's rear would be under
+    // the dashboard, so the eye backs off along its own line of sight by the extra length.
+    if (frame.cameraView == CameraView::Chase && frame.cameraTarget)
+        if (const auto* body = frame.cameraTarget->GetComponent<Collider>(); body && body->shape == ColliderShape::Box)
+            eye.position -= glm::normalize(eye.forward) * (std::max(0.0f, body->size.z / 2 - 5) * 1.6f);
     if (std::abs(glm::dot(glm::normalize(eye.forward), glm::normalize(up))) > 0.999f) up = {0, 0, 1};
     const float nearMetres = frame.cameraView == CameraView::FirstPerson ? 0.1f : 0.3f;
     eye.view = glm::lookAtLH(eye.position, eye.position + eye.forward, up);

@@ -20,6 +20,19 @@ GLuint InstanceBatches::buffer() {
     return buffer_;
 }
 
+void InstanceBatches::Reserve(const std::vector<std::size_t>& counts) {
+    if (batches_.size() < counts.size()) {
+        batches_.resize(counts.size());
+        first_.resize(counts.size());
+    }
+    std::size_t total = 1;
+    for (std::size_t b = 0; b < counts.size(); ++b) {
+        batches_[b].reserve(counts[b]);
+        total += counts[b];
+    }
+    packed_.reserve(total);
+}
+
 void InstanceBatches::Begin(int batchCount) {
     if (static_cast<int>(batches_.size()) < batchCount) {
         batches_.resize(static_cast<std::size_t>(batchCount));

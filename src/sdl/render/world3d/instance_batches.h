@@ -17,6 +17,9 @@ public:
         if (batch < active_) batches_[static_cast<std::size_t>(batch)].push_back(instance);
     }
     void Release();
+    // Room for `counts[b]` instances in each batch b and for all of them together, so frames
+    // that show up to that many allocate nothing.
+    void Reserve(const std::vector<std::size_t>& counts);
     // Packs and uploads; binds nothing afterwards.
     void Upload();
 

@@ -168,7 +168,7 @@ void EmitVehicle(SceneItem& e, ModelPool& pool, InstanceBatches& batches, const 
         EmitModel(batches, pool, e.model, pose, paint, static_cast<float>(e.seed % 1000) / 1000.0f, s);
         return;
     }
-    const bool cab = driven && frame.view == WorldView::Close && frame.cameraView == CameraView::FirstPerson;
+    const bool cab = driven && frame.cameraView == CameraView::FirstPerson;
     if (cab) {
         const char gear = GearLetter(frame, e.vehicle);
         // The cab is built round the driver's eye, in the bus's frame, to the 5 cm.

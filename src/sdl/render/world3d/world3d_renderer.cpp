@@ -52,7 +52,10 @@ bool World3DRenderer::Init(const std::string& shaderDir) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     treeModel_ = -1;
     ready_ = true;
-    if (!cityShapes_.roads.empty() || !cityShapes_.parts.empty()) SetCity(CityGeometry(cityShapes_));
+    if (!cityShapes_.roads.empty() || !cityShapes_.parts.empty()) {
+        const CityGeometry city = cityShapes_;
+        SetCity(city);
+    }
     return true;
 }
 
@@ -71,19 +74,37 @@ void World3DRenderer::Release() {
     if (msDepth_) glDeleteRenderbuffers(1, &msDepth_);
     msFbo_ = msColour_ = msDepth_ = 0;
     msWidth_ = msHeight_ = 0;
+    msSamples_ = -1;
     batches_.Release();
     ready_ = false;
 }
 
 void World3DRenderer::SetCity(const CityGeometry& city) {
     cityShapes_ = city;
+    partShown_.assign(cityShapes_.parts.size(), 1);
+    if (!ready_) return;  // Init builds it
     BuildCityMesh(cityShapes_, city_);
     OrderChunksByPlace(city_);
-    partShown_.assign(city_.chunks.empty() ? 0 : cityShapes_.parts.size(), 1);
-    partShown_.resize(cityShapes_.parts.size(), 1);
-    if (!ready_) return;
     cityGpu_.Upload(city_.mesh, batches_.buffer());
     treeModel_ = pool_.Get(0x7EEUL, [] { return BuildTreeModel(); });
+}
+
+void World3DRenderer::ReserveBatches() {
+    // Every object in view at once, plus a few for the models met as they show (a bus's new
+    // tyres, the cab's letters).
+    std::vector<std::size_t> counts(static_cast<std::size_t>(pool_.partCount()), 4);
+    const auto add = [&](int model, std::size_t n) {
+        if (model < 0) return;
+        const PooledModel& m = pool_.model(model);
+        for (int i = 0; i < m.partCount; ++i) counts[static_cast<std::size_t>(m.firstPart + i)] += n;
+    };
+    for (const SceneItem& e : list_.items()) {
+        add(e.model, 1);
+        add(e.boomModel, 1);
+    }
+    add(treeModel_, city_.trees.size());
+    batches_.Reserve(counts);
+    reservedParts_ = pool_.partCount();
 }
 
 void World3DRenderer::RefreshParts(const Engine& engine) {
@@ -93,10 +114,8 @@ void World3DRenderer::RefreshParts(const Engine& engine) {
     }
 }
 
-bool World3DRenderer::EnsureMultisample(int width, int height) {
-    const int samples = std::min(4, maxSamples_);
-    if (samples < 4) return false;
-    if (msFbo_ && msWidth_ == width && msHeight_ == height) return true;
+bool World3DRenderer::EnsureOwnTarget(int width, int height, int samples) {
+    if (msFbo_ && msWidth_ == width && msHeight_ == height && msSamples_ == samples) return true;
     if (!msFbo_) {
         glGenFramebuffers(1, &msFbo_);
         glGenRenderbuffers(1, &msColour_);
@@ -112,8 +131,17 @@ bool World3DRenderer::EnsureMultisample(int width, int height) {
     const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     msWidth_ = width;
     msHeight_ = height;
-    if (!ok) maxSamples_ = 0;  // never again on this context
+    msSamples_ = samples;
+    if (!ok && samples > 0) maxSamples_ = 0;  // no multisampling on this context again
     return ok;
+}
+
+bool World3DRenderer::TargetHasDepth(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    GLint type = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, framebuffer ? GL_DEPTH_ATTACHMENT : GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    return type != GL_NONE;
 }
 
 void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const FrameView& frame, const Eye& eye,
@@ -123,7 +151,10 @@ void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const FrameView& 
     const glm::vec3 sunColour =
         glm::mix(glm::vec3(1.0f, 0.93f, 0.82f) * 1.9f, glm::vec3(1.0f, 0.55f, 0.3f) * 1.1f, dusk) * (1 - night) *
         (1 - 0.65f * fog) * (1 - 0.4f * Clamp01(frame.rain));
-    const glm::vec3 skyAmbient = glm::mix(sky * 0.38f + glm::vec3(0.04f), glm::vec3(0.02f, 0.025f, 0.05f), night);
+    // The sky's light, mostly grey: a white bus in the shade still looks white.
+    const float skyLuma = 0.3f * sky.r + 0.59f * sky.g + 0.11f * sky.b;
+    const glm::vec3 skyAmbient =
+        glm::mix((glm::vec3(skyLuma) * 0.75f + sky * 0.25f) * 0.45f + glm::vec3(0.04f), glm::vec3(0.02f, 0.025f, 0.05f), night);
     const glm::vec3 fogColour = glm::mix(sky * 0.9f + glm::vec3(0.05f), glm::vec3(0.015f, 0.018f, 0.03f), night);
     glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(eye.viewProj));
     glUniformMatrix4fv(lit.Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
@@ -208,7 +239,7 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     if (!ready_ || target.width <= 0 || target.height <= 0) return;
     time_ += dt;
     RefreshParts(engine);
-    list_.Refresh(engine, pool_);
+    const bool listChanged = list_.Refresh(engine, pool_);
 
     const float drawDistance = frame.highQuality ? kHighDrawDistance : kLowDrawDistance;
     const Eye eye = EyeFor(frame, static_cast<float>(target.width) / static_cast<float>(target.height), drawDistance + 50);
@@ -234,6 +265,8 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         EmitScene(list_, pool_, batches_, city_, treeModel_, sf);
     }
     pool_.Sync(batches_.buffer());
+    // Room for everything once the list or the models change, so the frames after allocate nothing.
+    if (listChanged || reservedParts_ != pool_.partCount()) ReserveBatches();
     batches_.Upload();
     route_.Update(frame, time_, batches_.buffer());
     stats_.instances = batches_.instanceCount();
@@ -270,8 +303,16 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         glEnable(GL_CULL_FACE);
     }
 
-    const bool multisample = frame.highQuality && EnsureMultisample(target.width, target.height);
-    if (multisample) {
+    // High quality draws through a 4x multisampled buffer; a target without depth (an offscreen
+    // picture) through a plain one of ours.
+    // A target that is multisampled itself (a window asked for it) is drawn into directly.
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    GLint targetSamples = 0;
+    glGetIntegerv(GL_SAMPLES, &targetSamples);
+    const bool ownTarget =
+        (frame.highQuality && targetSamples == 0 && maxSamples_ >= 4 && EnsureOwnTarget(target.width, target.height, 4)) ||
+        (!TargetHasDepth(target.framebuffer) && EnsureOwnTarget(target.width, target.height, targetSamples));
+    if (ownTarget) {
         glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
         glViewport(0, 0, target.width, target.height);
         glDisable(GL_SCISSOR_TEST);
@@ -297,7 +338,7 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
 
-    if (multisample) {
+    if (ownTarget) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
         glBlitFramebuffer(0, 0, target.width, target.height, target.x, target.y, target.x + target.width,

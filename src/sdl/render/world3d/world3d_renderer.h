@@ -73,7 +73,9 @@ public:
 
 private:
     void RefreshParts(const Engine& engine);
-    bool EnsureMultisample(int width, int height);
+    void ReserveBatches();
+    bool EnsureOwnTarget(int width, int height, int samples);
+    static bool TargetHasDepth(GLuint framebuffer);
     void DrawWorld(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
     void SetLitUniforms(const ShaderProgram& lit, const FrameView& frame, const struct Eye& eye,
                         const glm::mat4& sunViewProj, bool shadows);
@@ -94,11 +96,13 @@ private:
     ShadowMap shadowMap_;
     RouteRibbon route_;
     int treeModel_ = -1;
+    int reservedParts_ = -1;  // the pool's part count when the batches were last given room
     double time_ = 0;
     GLuint skyVao_ = 0;
-    // The multisampled buffer of high quality.
+    // Our own colour and depth buffer: multisampled for high quality, or plain for a target
+    // without depth.
     GLuint msFbo_ = 0, msColour_ = 0, msDepth_ = 0;
-    int msWidth_ = 0, msHeight_ = 0, maxSamples_ = 0;
+    int msWidth_ = 0, msHeight_ = 0, msSamples_ = -1, maxSamples_ = 0;
     RenderStats stats_;
     glm::vec3 sunDir_{0, 1, 0};
 };

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "sdl/gl_canvas.h"
 #include "sdl/render/gl/shader_program.h"
 #include "sdl/render/world3d/shader_variant.h"
