@@ -14,8 +14,8 @@ Engine::Engine() {
     objects_.reserve(1024);
     pendingCreate_.reserve(1024);
     startQueue_.reserve(256);
-    frameList_.reserve(512);
-    physicsList_.reserve(256);
+    frameList_.Reserve(1024);
+    physicsList_.Reserve(256);
     changed_.reserve(256);
 }
 
@@ -51,8 +51,8 @@ GameObject* Engine::Instantiate(const std::function<GameObject*(Engine&)>& build
 void Engine::Register(Component* c) {
     StructureChanged();  // a new component on an object
     c->staged_ = target_ == &staged_;
-    if (c->handlerFlags_ & handler_flags::kFrame) frameList_.push_back(c);
-    if (c->handlerFlags_ & handler_flags::kPhysicsStep) physicsList_.push_back(c);
+    if (c->handlerFlags_ & handler_flags::kFrame) c->frameSlot_ = frameList_.Add(c);
+    if (c->handlerFlags_ & handler_flags::kPhysicsStep) c->physicsSlot_ = physicsList_.Add(c);
     if (!c->staged_) pendingCreate_.push_back(c);
 }
 
@@ -70,14 +70,23 @@ void Engine::FlushCreated() {
     pendingCreate_.clear();
 }
 
+// The per-tick lists call only ready components: kept in step with every change of the flags.
+void Engine::RefreshReady(Component* c) {
+    const bool running = c->awake_ && c->started_;
+    if (c->frameSlot_ >= 0) frameList_.SetReady(c->frameSlot_, running && !c->frameResting_);
+    if (c->physicsSlot_ >= 0) physicsList_.SetReady(c->physicsSlot_, running);
+}
+
 void Engine::EnableComponent(Component* c) {
     c->awake_ = true;
+    RefreshReady(c);
     c->OnEnabled();
     QueueStart(c);
 }
 
 void Engine::DisableComponent(Component* c) {
     c->awake_ = false;
+    RefreshReady(c);
     c->OnDisabled();
     sequences_.StopAll(c);
 }
@@ -95,6 +104,7 @@ void Engine::DrainStarts() {
         c->startQueued_ = false;
         if (c->destroyed_ || c->started_ || !c->awake_) continue;  // re-queued when enabled again
         c->started_ = true;
+        RefreshReady(c);
         c->OnSceneStart();
     }
     startQueue_.clear();
@@ -216,8 +226,10 @@ void Engine::CollectGarbage() {
     if (!listsDirty_) return;
     listsDirty_ = false;
     auto deadComponent = [](Component* c) { return c->destroyed_; };
-    std::erase_if(frameList_, deadComponent);
-    std::erase_if(physicsList_, deadComponent);
+    frameList_.Compact(deadComponent, [](Component* c, int slot) { c->frameSlot_ = slot; },
+                       [](Component* c) { return c->awake_ && c->started_ && !c->frameResting_; });
+    physicsList_.Compact(deadComponent, [](Component* c, int slot) { c->physicsSlot_ = slot; },
+                         [](Component* c) { return c->awake_ && c->started_; });
     std::erase_if(pendingCreate_, deadComponent);
     std::erase_if(startQueue_, deadComponent);
     std::erase_if(destroyQueue_, [](GameObject* o) { return o->destroyed_; });
@@ -247,10 +259,7 @@ void Engine::RunPhysicsStep() {
     DrainStarts();
     time_.inPhysicsStep = true;
     time_.deltaTime = Time::fixedDeltaTime;
-    for (std::size_t i = 0; i < physicsList_.size(); ++i) {
-        Component* c = physicsList_[i];
-        if (c->awake_ && c->started_) c->OnPhysicsStep();
-    }
+    physicsList_.ForEachReady([](Component* c) { c->OnPhysicsStep(); });
     if (physics) physics->Step(Time::fixedDeltaTime);
     time_.fixedTime += Time::fixedDeltaTime;
     ++time_.physicsStepCount;
@@ -281,10 +290,7 @@ void Engine::Frame(double realDeltaSeconds) {
     time_.deltaTime = gameDelta;
 
     DrainStarts();
-    for (std::size_t i = 0; i < frameList_.size(); ++i) {
-        Component* c = frameList_[i];
-        if (c->awake_ && c->started_) c->OnFrame();
-    }
+    frameList_.ForEachReady([](Component* c) { c->OnFrame(); });
 
     sequences_.Tick();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/handler_list.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_manager.h"
@@ -109,6 +110,9 @@ public:
     // switched); a new notice of the store's is written to the log once.
     void FlushStore();
 
+    // The components with an OnFrame, and how many of them the frame loop calls now.
+    const HandlerList& frameHandlers() const { return frameList_; }
+
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     SequenceScheduler& sequences() { return sequences_; }
@@ -132,6 +136,7 @@ private:
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void QueueStart(Component* c);
+    void RefreshReady(Component* c);
     void DrainStarts();
     void DestroyNow(GameObject* object);
     void DestroySceneObjects();
@@ -164,8 +169,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed, freed at end of frame
     std::vector<Component*> pendingCreate_;
     std::vector<Component*> startQueue_;
-    std::vector<Component*> frameList_;
-    std::vector<Component*> physicsList_;
+    HandlerList frameList_;    // ready: awake, started and not resting
+    HandlerList physicsList_;  // ready: awake and started
     std::vector<GameObject*> destroyQueue_;
     double accumulator_ = 0;
     int buildDepth_ = 0;  // > 0 while a scene builder runs: handlers wait for its end

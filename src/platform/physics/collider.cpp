@@ -21,6 +21,15 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+bool Collider::FixtureCircle(Vec3& centre, float& radius) const {
+    if (!fixture_) return false;
+    const b2AABB& box = fixture_->GetAABB(0);
+    const b2Vec2 mid = box.GetCenter(), half = box.GetExtents();
+    centre = {mid.x, 0, mid.y};
+    radius = half.Length();
+    return true;
+}
+
 Vec3 Collider::worldCenter() const {
     const GameObject& o = gameObject();
     b2Vec2 c = b2Mul(planar::TransformOf(o), b2Vec2(offset.x, offset.z));

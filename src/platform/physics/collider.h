@@ -42,6 +42,9 @@ public:
     void OnDestroyed() override;
 
     b2Fixture* fixture() const { return fixture_; }
+    // The flat circle (centre y = 0) round the box the broad phase holds for the fixture, which
+    // the fixture lies inside wherever its body stands now. False without a fixture.
+    bool FixtureCircle(Vec3& centre, float& radius) const;
     // Standing colliders (no Rigidbody) share a few static ground bodies; a move of their object
     // (or of an ancestor) reshapes the fixture in place before the next step, so the contacts live on.
     bool onGround() const { return ground_ != nullptr; }

@@ -113,6 +113,41 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::
     return true;
 }
 
+// Box2D's own ray walk, over a list: each fixture is offered the ray clipped to the closest hit so
+// far, and ClosestHit's tie rule makes the answer independent of the order.
+bool PhysicsWorld::RaycastAmong(const std::vector<Collider*>& among, Vec3 origin, Vec3 direction, float maxDistance,
+                                std::uint32_t layerMask, RaycastHit& hit, bool hitTriggers) const {
+    b2Vec2 d(direction.x, direction.z);
+    float length = d.Length();
+    if (!(length > 1e-6f) || !(maxDistance > 0) || layerMask == 0) return false;
+    maxDistance = std::min(maxDistance, kMaxRayLength);
+    d *= maxDistance / length;
+    b2RayCastInput input;
+    input.p1.Set(origin.x, origin.z);
+    input.p2 = input.p1 + d;
+    input.maxFraction = 1;
+    ClosestHit query(layerMask, hitTriggers);
+    bool done = false;  // a hit at the very start ends the walk, as it ends Box2D's
+    for (std::size_t i = 0; i < among.size() && !done; ++i) {
+        b2Fixture* fixture = among[i] ? among[i]->fixture_ : nullptr;
+        if (!fixture) continue;
+        for (int child = 0; child < fixture->GetShape()->GetChildCount() && !done; ++child) {
+            b2RayCastOutput output;
+            if (!fixture->RayCast(&output, input, child)) continue;
+            const float f = output.fraction;
+            const float clip = query.ReportFixture(fixture, (1.0f - f) * input.p1 + f * input.p2, output.normal, f);
+            done = clip == 0;
+            if (clip > 0) input.maxFraction = clip;
+        }
+    }
+    if (!query.collider) return false;
+    hit.collider = query.collider;
+    hit.point = planar::FromB2(query.point, origin.y);
+    hit.normal = planar::FromB2(query.normal);
+    hit.distance = query.fraction * maxDistance;
+    return true;
+}
+
 void PhysicsWorld::Step(double seconds) {
     SyncBeforeStep();
     world_.Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);

@@ -48,6 +48,11 @@ public:
     // collider the ray starts inside is not hit (Box2D's rule).
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit& hit,
                  bool hitTriggers = false) const;
+    // The same ray, tested only against the colliders in `among`: what Raycast answers when
+    // nothing else on layerMask lies along the ray, without the walk through the whole broad phase
+    // (a city's many standing fixtures). Colliders without a fixture are passed over.
+    bool RaycastAmong(const std::vector<Collider*>& among, Vec3 origin, Vec3 direction, float maxDistance,
+                      std::uint32_t layerMask, RaycastHit& hit, bool hitTriggers = false) const;
 
     // The trigger pairs touching now (for tests and diagnostics).
     std::size_t touchingPairCount() const { return events_.touchingPairCount(); }

@@ -57,6 +57,8 @@ public:
     std::size_t carCount() const { return cars_.size(); }
     TrafficCar* car(std::size_t i) const { return cars_[i].look; }
     GameObject* carObject(std::size_t i) const { return cars_[i].object; }
+    Rigidbody* carBody(std::size_t i) const { return cars_[i].body; }
+    Collider* carCollider(std::size_t i) const { return cars_[i].collider; }
     GameObject* carGroup(std::size_t i) const { return cars_[i].group; }
     float carArc(std::size_t i) const { return cars_[i].s; }
 
