@@ -1,6 +1,9 @@
 // Ray casts in the ground plane: layer masks, closest hit, triggers only when asked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "physics_scene.h"
 
 namespace bus::test {
@@ -46,6 +49,27 @@ TEST_P(RaycastMask, FindsTheClosestColliderOnAMaskedLayer) {
     EXPECT_NEAR(hit.point.z, 0, 1e-4f);
     EXPECT_FLOAT_EQ(hit.point.y, 1.2f);
     EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
+}
+
+// The ray against a list of colliders answers as the world's ray does when the list holds every
+// collider, in whatever order: the same collider, distance, point and normal.
+TEST_P(RaycastMask, AmongEveryColliderInAnyOrderAnswersAsTheWorld) {
+    const RayCase c = GetParam();
+    std::vector<Collider*> all;
+    for (const char* name : {"Zone", "Near", "Far", "Mid"}) all.push_back(Get<Collider>(engine.Find(name)));
+    RaycastHit expected;
+    const bool found = world.Raycast({0, 1.2f, 0}, c.direction, c.maxDistance, c.mask, expected, c.hitTriggers);
+    for (int turn = 0; turn < 2; ++turn) {
+        RaycastHit hit;
+        ASSERT_EQ(world.RaycastAmong(all, {0, 1.2f, 0}, c.direction, c.maxDistance, c.mask, hit, c.hitTriggers), found);
+        if (found) {
+            EXPECT_EQ(hit.collider, expected.collider);
+            EXPECT_EQ(hit.distance, expected.distance);
+            EXPECT_EQ(hit.point.x, expected.point.x);
+            EXPECT_EQ(hit.normal.x, expected.normal.x);
+        }
+        std::reverse(all.begin(), all.end());
+    }
 }
 
 constexpr std::uint32_t kL3 = 1u << 3, kL5 = 1u << 5;
