@@ -64,6 +64,7 @@ private:
     Rigidbody* rigidbody_ = nullptr;   // the Rigidbody whose body holds the fixture
     std::uint32_t id_ = 0;
     std::uint32_t slot_ = 0;           // its index in the world's collider list
+    std::uint32_t layerSlot_ = 0;      // its index in the world's list of its layer
     int layer_ = 0;                    // the object's layer when the filter was last set
     PoseCache pose_;                   // of its object, while on the ground
 };

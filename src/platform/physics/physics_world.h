@@ -81,6 +81,8 @@ private:
     b2Body* GroundWithRoom();
     static void ShapeInto(const Collider& c, b2Shape& shape);
     void ObjectChanged(GameObject& o);
+    void ListByLayer(Collider& c);
+    void UnlistByLayer(Collider& c);
     void SyncBeforeStep();
     void SyncAfterStep();
 
@@ -99,6 +101,10 @@ private:
     std::vector<int> groundFill_;  // fixtures on each ground body
     std::vector<b2Body*> groundsToSync_;
     std::uint32_t nextColliderId_ = 1;
+    // Colliders with a fixture by the layer they filter on (in no order), so a ray on a layer of
+    // few colliders tests them alone; kFewForRay is where the tree becomes the quicker.
+    static constexpr std::size_t kFewForRay = 64;
+    std::vector<Collider*> byLayer_[32];
 };
 
 }  // namespace bus

@@ -518,7 +518,12 @@ void TrafficSystem::OnPhysicsStep() {
             graph_.PoseAt(c.lane, c.s, c.segment, p, d);
             c.side = 0;
             c.object->SetPosition(p);
-            c.object->SetRotation(Quat::Heading(HeadingOf(d)));
+            // Along a straight the direction stays the same, and so would the rotation.
+            if (!(d == c.placedDir) || !(c.object->rotation() == c.placedRotation)) {
+                c.object->SetRotation(Quat::Heading(HeadingOf(d)));
+                c.placedDir = d;
+                c.placedRotation = c.object->rotation();
+            }
         }
     }
 }

@@ -84,6 +84,8 @@ private:
         float indicatorFor = 0;
         float knocked = 0;
         float blockedByBus = 0;  // s standing with the bus in its way    // s left while the physics has the car after a push
+        Vec3 placedDir;       // the lane direction its rotation was last set from, off the physics
+        Quat placedRotation;  // and the rotation that gave
         bool wasShown = false;
         bool physical = true;  // has its body and collider: it is near the bus
     };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "physics_scene.h"
@@ -85,6 +86,44 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"OtherWay", PhysicsWorld::kAllLayers, 100, true, {-1, 0, 0}, "", 0},
                       RayCase{"NoDirection", PhysicsWorld::kAllLayers, 100, true, {0, 3, 0}, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A mask with many colliders goes through Box2D's tree, one with few tests them one by one: over
+// a crowd of turned boxes and moving bodies both walks give the same answer to every ray.
+TEST_F(PhysicsTest, RaycastThroughTheTreeAndOneByOneAgree) {
+    std::vector<Collider*> all;
+    std::uint32_t seed = 7;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    for (int i = 0; i < 90; ++i) {
+        GameObject* o = i % 3 == 0 ? Body("B" + std::to_string(i), {next(-40, 40), 0, next(-40, 40)})
+                                   : Volume("V" + std::to_string(i), {next(-40, 40), 0, next(-40, 40)},
+                                            {next(0.5f, 4), 1, next(0.5f, 6)}, i % 5 == 0);
+        o->SetRotation(Quat::Heading(next(0, 360)));
+        o->SetLayer(i % 2 ? 4 : 6);
+        all.push_back(Get<Collider>(o));
+    }
+    engine.FlushCreated();
+    Steps(3);  // the bodies settle where their overlaps push them
+    const std::uint32_t mask = (1u << 4) | (1u << 6);
+    int hits = 0;
+    for (int r = 0; r < 300; ++r) {
+        const Vec3 from{next(-50, 50), 0, next(-50, 50)};
+        const Vec3 dir{next(-1, 1), 0, next(-1, 1)};
+        const bool triggers = r % 4 == 0;
+        RaycastHit tree, list;
+        const bool a = world.Raycast(from, dir, 60, mask, tree, triggers);
+        const bool b = world.RaycastAmong(all, from, dir, 60, mask, list, triggers);
+        ASSERT_EQ(a, b) << "ray " << r;
+        if (!a) continue;
+        ++hits;
+        EXPECT_EQ(tree.collider, list.collider) << "ray " << r;
+        EXPECT_EQ(tree.distance, list.distance) << "ray " << r;
+        EXPECT_EQ(tree.normal.x, list.normal.x) << "ray " << r;
+    }
+    EXPECT_GT(hits, 100) << "the crowd should stand in the way of most rays";
+}
 
 TEST_F(PhysicsTest, RaycastSeesABodyWhereGameCodeMovedIt) {
     GameObject* car = Body("Car", {0, 0, 20});
