@@ -68,14 +68,13 @@ void RoutePilot::Rebuild() {
 Vec3 RoutePilot::PointAt(float s) const {
     if (points_.empty()) return {};
     if (s <= 0) return points_.front();
-    for (std::size_t i = 1; i < points_.size(); ++i) {
-        if (s <= arc_[i]) {
-            float seg = arc_[i] - arc_[i - 1];
-            float t = seg > 1e-4f ? (s - arc_[i - 1]) / seg : 0;
-            return points_[i - 1] + (points_[i] - points_[i - 1]) * t;
-        }
-    }
-    return points_.back();
+    // The first point whose arc reaches s: arcs only grow along the route.
+    if (!(s <= arc_.back())) return points_.back();
+    const auto at = std::lower_bound(arc_.begin() + 1, arc_.end(), s);
+    const std::size_t i = static_cast<std::size_t>(at - arc_.begin());
+    float seg = arc_[i] - arc_[i - 1];
+    float t = seg > 1e-4f ? (s - arc_[i - 1]) / seg : 0;
+    return points_[i - 1] + (points_[i] - points_[i - 1]) * t;
 }
 
 float RoutePilot::ArcOf(Vec3 p) const {
