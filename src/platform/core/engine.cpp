@@ -33,7 +33,7 @@ void Engine::DestroyAllObjects() {
 }
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
-    StructureChanged();
+    MembershipChanged();
     target_->push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* o = target_->back().get();
     if (parent) o->SetParent(parent);
@@ -49,7 +49,7 @@ GameObject* Engine::Instantiate(const std::function<GameObject*(Engine&)>& build
 }
 
 void Engine::Register(Component* c) {
-    StructureChanged();  // a new component on an object
+    MembershipChanged();  // a new component on an object
     c->staged_ = target_ == &staged_;
     if (c->handlerFlags_ & handler_flags::kFrame) c->frameSlot_ = frameList_.Add(c);
     if (c->handlerFlags_ & handler_flags::kPhysicsStep) c->physicsSlot_ = physicsList_.Add(c);
@@ -173,7 +173,7 @@ void Engine::DestroyImmediate(GameObject* object) {
 }
 
 void Engine::DestroyNow(GameObject* object) {
-    StructureChanged();
+    MembershipChanged();
     struct Walk {
         // Hidden first, so the disable handlers see what is going: a body does not move its
         // colliders elsewhere on its way out.
