@@ -111,6 +111,7 @@ private:
     std::vector<TrafficLight*> signals_;
     std::vector<int> regularLanes_;
     std::vector<Vec3> laneStartDir_;
+    std::vector<float> laneEntrySpeed_;  // m/s: the slowest bend within kSpeedLook of each lane's start
     std::vector<int> laneHead_;    // first car on each lane, in arc order
     std::vector<int> carNext_;     // next car on the same lane
     std::vector<int> nodeCars_;    // cars inside each junction now
