@@ -31,6 +31,7 @@ public:
     void SetEnabled(bool on);
     // Its object is active in the hierarchy and the component itself is enabled.
     bool isActiveAndEnabled() const { return awake_; }
+    bool started() const { return started_; }  // OnSceneStart has run
     // Whether its class overrides the handlers in `flags` (handler_flags): the dispatch skips the
     // components that would only run the empty default.
     bool Handles(std::uint8_t flags) const { return (handlerFlags_ & flags) != 0; }

@@ -70,11 +70,15 @@ void Engine::FlushCreated() {
     pendingCreate_.clear();
 }
 
+namespace {
+bool StepReady(const Component* c) { return c->isActiveAndEnabled() && c->started(); }
+bool FrameReady(const Component* c) { return StepReady(c) && !c->framesResting(); }
+}  // namespace
+
 // The per-tick lists call only ready components: kept in step with every change of the flags.
 void Engine::RefreshReady(Component* c) {
-    const bool running = c->awake_ && c->started_;
-    if (c->frameSlot_ >= 0) frameList_.SetReady(c->frameSlot_, running && !c->frameResting_);
-    if (c->physicsSlot_ >= 0) physicsList_.SetReady(c->physicsSlot_, running);
+    if (c->frameSlot_ >= 0) frameList_.SetReady(c->frameSlot_, FrameReady(c));
+    if (c->physicsSlot_ >= 0) physicsList_.SetReady(c->physicsSlot_, StepReady(c));
 }
 
 void Engine::EnableComponent(Component* c) {
@@ -226,10 +230,8 @@ void Engine::CollectGarbage() {
     if (!listsDirty_) return;
     listsDirty_ = false;
     auto deadComponent = [](Component* c) { return c->destroyed_; };
-    frameList_.Compact(deadComponent, [](Component* c, int slot) { c->frameSlot_ = slot; },
-                       [](Component* c) { return c->awake_ && c->started_ && !c->frameResting_; });
-    physicsList_.Compact(deadComponent, [](Component* c, int slot) { c->physicsSlot_ = slot; },
-                         [](Component* c) { return c->awake_ && c->started_; });
+    frameList_.Compact(deadComponent, [](Component* c, int slot) { c->frameSlot_ = slot; }, FrameReady);
+    physicsList_.Compact(deadComponent, [](Component* c, int slot) { c->physicsSlot_ = slot; }, StepReady);
     std::erase_if(pendingCreate_, deadComponent);
     std::erase_if(startQueue_, deadComponent);
     std::erase_if(destroyQueue_, [](GameObject* o) { return o->destroyed_; });
