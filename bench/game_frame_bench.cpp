@@ -45,6 +45,8 @@ void BM_GamePlayFrameDriving(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) engine.Frame(1.0 / 60.0);  // on the road to the pick-up stop
     MeasureFrames(state, engine);
     state.counters["objects"] = static_cast<double>(engine.objects().size());
+    state.counters["frame_handlers"] = static_cast<double>(engine.frameHandlers().size());
+    state.counters["frame_handlers_called"] = static_cast<double>(engine.frameHandlers().ReadyCount());
 }
 BENCHMARK(BM_GamePlayFrameDriving)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -74,11 +74,13 @@ class CircleDriver : public Component {
 public:
     float speed = 10;     // m/s
     float turnRate = 20;  // degrees per second
+    // Its body found once, as a game component keeps the references it drives.
+    void OnSceneStart() override { rb = gameObject().GetComponent<Rigidbody>(); }
     void OnPhysicsStep() override {
-        auto* rb = gameObject().GetComponent<Rigidbody>();
         rb->SetVelocity(gameObject().forward() * speed);
         rb->SetAngularVelocity(turnRate);
     }
+    Rigidbody* rb = nullptr;
 };
 
 // What a stop or station does per stay: a little arithmetic.

@@ -68,14 +68,13 @@ void RoutePilot::Rebuild() {
 Vec3 RoutePilot::PointAt(float s) const {
     if (points_.empty()) return {};
     if (s <= 0) return points_.front();
-    for (std::size_t i = 1; i < points_.size(); ++i) {
-        if (s <= arc_[i]) {
-            float seg = arc_[i] - arc_[i - 1];
-            float t = seg > 1e-4f ? (s - arc_[i - 1]) / seg : 0;
-            return points_[i - 1] + (points_[i] - points_[i - 1]) * t;
-        }
-    }
-    return points_.back();
+    // The first point whose arc reaches s: arcs only grow along the route.
+    if (!(s <= arc_.back())) return points_.back();
+    const auto at = std::lower_bound(arc_.begin() + 1, arc_.end(), s);
+    const std::size_t i = static_cast<std::size_t>(at - arc_.begin());
+    float seg = arc_[i] - arc_[i - 1];
+    float t = seg > 1e-4f ? (s - arc_[i - 1]) / seg : 0;
+    return points_[i - 1] + (points_[i] - points_[i - 1]) * t;
 }
 
 float RoutePilot::ArcOf(Vec3 p) const {
@@ -115,10 +114,23 @@ float RoutePilot::Advance(Vec3 position) {
 float RoutePilot::CornerSpeed(float from, float ahead) const {
     float slowest = kFar;
     const float step = 4.0f;
+    // Each sample's points are mostly the last one's moved on by a step: where the arcs come out
+    // the same to the bit, so do the points and the heading between them.
+    bool have = false;
+    float lastB = 0, lastC = 0, lastH2 = 0;
+    Vec3 pointB, pointC;
     for (float s = from + step; s < from + ahead && s + step < length_; s += step) {
-        Vec3 a = PointAt(s - step), b = PointAt(s), c = PointAt(s + step);
-        float h1 = std::atan2(b.x - a.x, b.z - a.z);
+        const float sa = s - step, sc = s + step;
+        const bool same = have && sa == lastB && s == lastC;
+        Vec3 a = same ? pointB : PointAt(sa), b = same ? pointC : PointAt(s), c = PointAt(sc);
+        float h1 = same ? lastH2 : std::atan2(b.x - a.x, b.z - a.z);
         float h2 = std::atan2(c.x - b.x, c.z - b.z);
+        lastB = s;
+        lastC = sc;
+        lastH2 = h2;
+        pointB = b;
+        pointC = c;
+        have = true;
         float turn = std::fabs(std::remainder(h2 - h1, 2 * kPi));
         if (turn < 1e-3f) continue;
         float radius = step / turn;

@@ -10,6 +10,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/store/key_value_store.h"
 #include "platform/traffic/traffic_light.h"
+#include "platform/traffic/traffic_system.h"
 #include "platform/ui/button.h"
 #include "rules/speed_limit.h"
 #include "rules/toot_plaza_trigger.h"
@@ -38,16 +39,34 @@ Ahead Locate(Vec3 from, Vec3 forward, Vec3 p) {
     return {r.x * forward.x + r.z * forward.z, std::fabs(r.x * forward.z - r.z * forward.x)};
 }
 
-Vec3 CentreOf(const GameObject& o) {
-    if (auto* c = o.GetComponent<Collider>()) return c->worldCenter();
-    return o.position();
-}
-
-float HalfDepth(const GameObject& o) {
-    auto* c = o.GetComponent<Collider>();
-    return c ? c->size.z * 0.5f : 1.5f;
-}
 }  // namespace
+
+TrafficRules::Volume TrafficRules::VolumeOf(const GameObject& o) { return {&o, o.GetComponent<Collider>()}; }
+
+Vec3 TrafficRules::Volume::Centre() const { return collider ? collider->worldCenter() : object->position(); }
+
+float TrafficRules::Volume::HalfDepth() const { return collider ? collider->size.z * 0.5f : 1.5f; }
+
+// The cars whose boxes could lie across rays cast from within `spread` of `base` along the flat
+// unit `dir` for `look` metres. Only cars stand on the traffic layer, so the rays need look at no
+// other fixture: the walk through the whole broad phase, static city and all, is what they save.
+void TrafficRules::CarsThatMayBeAhead(Vec3 base, Vec3 dir, float look, float spread) {
+    constexpr float kMargin = 0.5f;  // m: rounding
+    carsAhead_.clear();
+    for (const TrafficSystem* system : traffic_) {
+        for (std::size_t i = 0; i < system->carCount(); ++i) {
+            Collider* collider = system->carCollider(i);
+            Vec3 p;
+            float radius = 0;
+            if (!collider || !collider->FixtureCircle(p, radius)) continue;
+            const float reach = radius + spread + kMargin;
+            const float dx = p.x - base.x, dz = p.z - base.z;
+            const float along = dx * dir.x + dz * dir.z;
+            if (along < -reach || along > look + reach) continue;
+            if (std::fabs(dx * dir.z - dz * dir.x) <= reach) carsAhead_.push_back(collider);
+        }
+    }
+}
 
 std::vector<Vec3> TrafficRules::RightLanePath(const std::vector<RoutePoint>& route) {
     std::vector<Vec3> path;
@@ -71,9 +90,22 @@ void TrafficRules::Reset(Engine& engine) {
     paid_.clear();
     stopping_.clear();
     panelSince_ = -1;
+    signalVolumes_.clear();
+    signVolumes_.clear();
+    plazaVolumes_.clear();
+    traffic_.clear();
     engine.FindAll(signals_);
     engine.FindAll(signs_);
     engine.FindAll(plazas_);
+    engine.FindAll(traffic_);
+    std::size_t carCount = 0;
+    for (const TrafficSystem* system : traffic_) carCount += system->carCount();
+    carsAhead_.reserve(carCount);
+    // Each volume's collider found once: a driving step only measures them.
+    for (TrafficLight* light : signals_)
+        signalVolumes_.push_back(light->fineVolume ? VolumeOf(*light->fineVolume) : Volume{});
+    for (SpeedLimit* sign : signs_) signVolumes_.push_back(VolumeOf(sign->gameObject()));
+    for (TootPlazaTrigger* plaza : plazas_) plazaVolumes_.push_back(VolumeOf(plaza->gameObject()));
     // Room for every light and plaza now, so a driving step never grows a list.
     stopping_.reserve(signals_.size());
     paid_.reserve(plazas_.size());
@@ -96,29 +128,36 @@ float TrafficRules::CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool&
         const std::uint32_t cars = 1u << layers::kTraffic;
         const float look = 10.0f + v * v / (2 * kBrake) + 2 * v;
         const float width = busCollider ? busCollider->size.x : 2.5f;
+        const Vec3 base = at + fwd * (half - 0.5f);
+        const float flat = std::hypot(fwd.x, fwd.z);
+        const Vec3 dir = flat > 1e-6f ? Vec3{fwd.x / flat, 0, fwd.z / flat} : Vec3{};
+        CarsThatMayBeAhead(base, dir, look, 0.48f * width);
         for (float share : {-0.48f, -0.25f, 0.0f, 0.25f, 0.48f}) {
+            if (carsAhead_.empty()) break;  // the rays would hit nothing
             const float side = share * width;
             RaycastHit hit;
             // Oncoming cars a ray catches on a bend are in their own lane.
-            if (world->Raycast(at + fwd * (half - 0.5f) + right * side, fwd, look, cars, hit) &&
+            if (world->RaycastAmong(carsAhead_, base + right * side, fwd, look, cars, hit) &&
                 Vec3::Dot(hit.collider->gameObject().forward(), fwd) > -0.5f)
                 carGap = std::min(carGap, hit.distance);
         }
         if (carGap < 1e9f) cap = std::min(cap, Kmh(carGap - kCarGap));
     }
-    for (TrafficLight* light : signals_) {
+    for (std::size_t i = 0; i < signals_.size(); ++i) {
+        TrafficLight* light = signals_[i];
         if (!light->fineVolume || !light->isActiveAndEnabled()) continue;
-        const GameObject& volume = *light->fineVolume;
-        Ahead a = Locate(at, fwd, CentreOf(volume));
+        if (signalVolumes_[i].object != light->fineVolume) signalVolumes_[i] = VolumeOf(*light->fineVolume);
+        const Volume& volume = signalVolumes_[i];
+        Ahead a = Locate(at, fwd, volume.Centre());
         if (a.across > 8.0f || a.along < 0 || a.along > 90.0f) continue;
-        const float room = a.along - HalfDepth(volume) - half - kSignalMargin;
-        if (room < -HalfDepth(volume)) {  // in it or past it: drive on out
+        const float room = a.along - volume.HalfDepth() - half - kSignalMargin;
+        if (room < -volume.HalfDepth()) {  // in it or past it: drive on out
             stopping_.erase(std::remove(stopping_.begin(), stopping_.end(), light), stopping_.end());
             continue;
         }
         // The bus goes in only if its rear will be out before the red: at about the speed it has,
         // and not behind a car that stands in the way.
-        const float clear = a.along + HalfDepth(volume) + half + 1.0f;
+        const float clear = a.along + volume.HalfDepth() + half + 1.0f;
         const float pace = std::max(v, 2.0f);
         const bool blocked = carGap < clear + 8.0f;
         const bool inTime = clear / pace + 1.0f < light->SecondsToRed() && !blocked;
@@ -138,18 +177,20 @@ float TrafficRules::CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool&
         cap = std::min(cap, Kmh(room));
         if (room < 0.5f) hold = true;
     }
-    for (SpeedLimit* sign : signs_) {
+    for (std::size_t i = 0; i < signs_.size(); ++i) {
+        SpeedLimit* sign = signs_[i];
         if (!sign->startLimitSpeed || !sign->armed() || !sign->gameObject().activeInHierarchy()) continue;
-        Ahead a = Locate(at, fwd, CentreOf(sign->gameObject()));
+        Ahead a = Locate(at, fwd, signVolumes_[i].Centre());
         if (a.across > 8.0f || a.along < 0 || a.along > 80.0f) continue;
         const float room = a.along - half;
         float lower = static_cast<float>(sign->speedLimit);
         cap = std::min(cap, std::sqrt(lower * lower / (3.6f * 3.6f) + 2 * kBrake * std::max(0.0f, room)) * 3.6f);
     }
-    for (TootPlazaTrigger* plaza : plazas_) {
+    for (std::size_t i = 0; i < plazas_.size(); ++i) {
+        TootPlazaTrigger* plaza = plazas_[i];
         if (!plaza->gameObject().activeInHierarchy()) continue;
         if (std::find(paid_.begin(), paid_.end(), plaza) != paid_.end()) continue;
-        Ahead a = Locate(at, fwd, CentreOf(plaza->gameObject()));
+        Ahead a = Locate(at, fwd, plazaVolumes_[i].Centre());
         if (a.across > 8.0f || a.along < -half || a.along > 70.0f) continue;
         const float room = a.along - half;
         cap = std::min(cap, std::max(kPlazaCrawlKmh, Kmh(room) + kPlazaCrawlKmh));

@@ -16,11 +16,14 @@
 namespace bus {
 
 class BusSetting;
+class Collider;
 class Engine;
+class GameObject;
 struct RoutePoint;
 class SpeedLimit;
 class TootPlazaTrigger;
 class TrafficLight;
+class TrafficSystem;
 
 class TrafficRules {
 public:
@@ -37,7 +40,22 @@ public:
     std::string PayWhenAsked(Engine& engine, BusSetting& bs);
 
 private:
+    // A volume's centre and half depth along its own z, as the rules measure them.
+    struct Volume {
+        const GameObject* object = nullptr;
+        const Collider* collider = nullptr;
+        Vec3 Centre() const;
+        float HalfDepth() const;
+    };
+    static Volume VolumeOf(const GameObject& o);
+    void CarsThatMayBeAhead(Vec3 base, Vec3 dir, float look, float spread);
+
     std::vector<TrafficLight*> signals_;
+    std::vector<Volume> signalVolumes_;  // beside signals_: their fine volumes
+    std::vector<Volume> signVolumes_;    // beside signs_
+    std::vector<Volume> plazaVolumes_;   // beside plazas_
+    std::vector<TrafficSystem*> traffic_;
+    std::vector<Collider*> carsAhead_;  // this step's candidates for the cars' rays
     std::vector<SpeedLimit*> signs_;
     std::vector<TootPlazaTrigger*> plazas_;
     std::vector<TootPlazaTrigger*> paid_;

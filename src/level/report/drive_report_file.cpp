@@ -1,5 +1,6 @@
 #include "level/report/drive_report_file.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -64,15 +65,46 @@ bool ReadCount(std::istream& in, const char* word, long& n) {
     n = std::strtol(line.c_str() + prefix.size(), &end, 10);
     return *end == '\0' && n >= 0;
 }
+// Appends a number as printf's "%.<precision>f" (or "%d") would write it, at a fraction of its
+// cost: a report holds thousands of rows.
+void Put(std::string& row, double v, int precision) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
+    row.append(buf, r.ptr);
+}
+void Put(std::string& row, int v) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    row.append(buf, r.ptr);
+}
+
 }  // namespace
 
 void WriteSamplesCsv(const DriveLog& log, std::ostream& out) {
     out << kSampleHeader << '\n';
-    char row[256];
+    std::string row;
+    row.reserve(128);
     for (std::size_t i = 0; i < log.sampleCount(); ++i) {
         const DriveSample& s = log.sample(i);
-        std::snprintf(row, sizeof row, "%.2f,%.2f,%.2f,%.2f,%.2f,%.0f,%.3f,%.3f,%d,%d,%.2f,%.2f\n", s.time, s.x, s.z,
-                      s.distance, s.speed, s.limit, s.throttle, s.brake, s.gear, s.happiness, s.cabin, s.outside);
+        row.clear();
+        for (double v : {double(s.time), double(s.x), double(s.z), double(s.distance), double(s.speed)}) {
+            Put(row, v, 2);
+            row += ',';
+        }
+        Put(row, s.limit, 0);
+        row += ',';
+        Put(row, s.throttle, 3);
+        row += ',';
+        Put(row, s.brake, 3);
+        row += ',';
+        Put(row, s.gear);
+        row += ',';
+        Put(row, s.happiness);
+        row += ',';
+        Put(row, s.cabin, 2);
+        row += ',';
+        Put(row, s.outside, 2);
+        row += '\n';
         out << row;
     }
 }

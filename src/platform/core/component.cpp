@@ -16,6 +16,12 @@ void Component::SetEnabled(bool on) {
         engine().DisableComponent(this);
 }
 
+void Component::SetFrameResting(bool resting) {
+    if (frameResting_ == resting) return;
+    frameResting_ = resting;
+    if (gameObject_) engine().RefreshReady(this);
+}
+
 bool Component::CanSchedule() const {
     return enabled_ && !destroyed_ && !staged_ && gameObject_->activeInHierarchy();
 }

@@ -31,9 +31,15 @@ public:
     void SetEnabled(bool on);
     // Its object is active in the hierarchy and the component itself is enabled.
     bool isActiveAndEnabled() const { return awake_; }
+    bool started() const { return started_; }  // OnSceneStart has run
     // Whether its class overrides the handlers in `flags` (handler_flags): the dispatch skips the
     // components that would only run the empty default.
     bool Handles(std::uint8_t flags) const { return (handlerFlags_ & flags) != 0; }
+    // A component whose OnFrame has nothing to do until something happens to it rests: the frame
+    // loop passes it by until it wakes. Awake again, it is called in its own place in the order.
+    void RestFrames() { SetFrameResting(true); }
+    void WakeFrames() { SetFrameResting(false); }
+    bool framesResting() const { return frameResting_; }
 
     // Handlers, called by the engine. Overriding one is how a component asks for it; the engine
     // only walks components whose class overrides OnFrame / OnPhysicsStep.
@@ -83,6 +89,7 @@ public:
 
 private:
     bool CanSchedule() const;
+    void SetFrameResting(bool resting);
     template <class T>
     static void Thunk(Component* c, const OpKey& key) {
         (static_cast<T*>(c)->*key.As<void (T::*)()>())();
@@ -95,6 +102,8 @@ private:
 
     GameObject* gameObject_ = nullptr;
     std::uint32_t scheduledCount_ = 0;  // running sequences and timers, so stops skip the scan
+    int frameSlot_ = -1;        // in the engine's frame list, if its class has OnFrame
+    int physicsSlot_ = -1;      // in the engine's physics-step list, if its class has OnPhysicsStep
     std::uint8_t handlerFlags_ = 0;
     bool enabled_ = true;
     bool created_ = false;      // OnCreated has run
@@ -103,6 +112,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool staged_ = false;       // built by a background load, not yet in the scene
+    bool frameResting_ = false; // RestFrames without a WakeFrames since
 };
 
 namespace handler_flags {

@@ -14,8 +14,8 @@ Engine::Engine() {
     objects_.reserve(1024);
     pendingCreate_.reserve(1024);
     startQueue_.reserve(256);
-    frameList_.reserve(512);
-    physicsList_.reserve(256);
+    frameList_.Reserve(1024);
+    physicsList_.Reserve(256);
     changed_.reserve(256);
 }
 
@@ -33,7 +33,7 @@ void Engine::DestroyAllObjects() {
 }
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
-    StructureChanged();
+    MembershipChanged();
     target_->push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* o = target_->back().get();
     if (parent) o->SetParent(parent);
@@ -49,10 +49,10 @@ GameObject* Engine::Instantiate(const std::function<GameObject*(Engine&)>& build
 }
 
 void Engine::Register(Component* c) {
-    StructureChanged();  // a new component on an object
+    MembershipChanged();  // a new component on an object
     c->staged_ = target_ == &staged_;
-    if (c->handlerFlags_ & handler_flags::kFrame) frameList_.push_back(c);
-    if (c->handlerFlags_ & handler_flags::kPhysicsStep) physicsList_.push_back(c);
+    if (c->handlerFlags_ & handler_flags::kFrame) c->frameSlot_ = frameList_.Add(c);
+    if (c->handlerFlags_ & handler_flags::kPhysicsStep) c->physicsSlot_ = physicsList_.Add(c);
     if (!c->staged_) pendingCreate_.push_back(c);
 }
 
@@ -70,14 +70,27 @@ void Engine::FlushCreated() {
     pendingCreate_.clear();
 }
 
+namespace {
+bool StepReady(const Component* c) { return c->isActiveAndEnabled() && c->started(); }
+bool FrameReady(const Component* c) { return StepReady(c) && !c->framesResting(); }
+}  // namespace
+
+// The per-tick lists call only ready components: kept in step with every change of the flags.
+void Engine::RefreshReady(Component* c) {
+    if (c->frameSlot_ >= 0) frameList_.SetReady(c->frameSlot_, FrameReady(c));
+    if (c->physicsSlot_ >= 0) physicsList_.SetReady(c->physicsSlot_, StepReady(c));
+}
+
 void Engine::EnableComponent(Component* c) {
     c->awake_ = true;
+    RefreshReady(c);
     c->OnEnabled();
     QueueStart(c);
 }
 
 void Engine::DisableComponent(Component* c) {
     c->awake_ = false;
+    RefreshReady(c);
     c->OnDisabled();
     sequences_.StopAll(c);
 }
@@ -95,6 +108,7 @@ void Engine::DrainStarts() {
         c->startQueued_ = false;
         if (c->destroyed_ || c->started_ || !c->awake_) continue;  // re-queued when enabled again
         c->started_ = true;
+        RefreshReady(c);
         c->OnSceneStart();
     }
     startQueue_.clear();
@@ -163,7 +177,7 @@ void Engine::DestroyImmediate(GameObject* object) {
 }
 
 void Engine::DestroyNow(GameObject* object) {
-    StructureChanged();
+    MembershipChanged();
     struct Walk {
         // Hidden first, so the disable handlers see what is going: a body does not move its
         // colliders elsewhere on its way out.
@@ -216,8 +230,8 @@ void Engine::CollectGarbage() {
     if (!listsDirty_) return;
     listsDirty_ = false;
     auto deadComponent = [](Component* c) { return c->destroyed_; };
-    std::erase_if(frameList_, deadComponent);
-    std::erase_if(physicsList_, deadComponent);
+    frameList_.Compact(deadComponent, [](Component* c, int slot) { c->frameSlot_ = slot; }, FrameReady);
+    physicsList_.Compact(deadComponent, [](Component* c, int slot) { c->physicsSlot_ = slot; }, StepReady);
     std::erase_if(pendingCreate_, deadComponent);
     std::erase_if(startQueue_, deadComponent);
     std::erase_if(destroyQueue_, [](GameObject* o) { return o->destroyed_; });
@@ -247,10 +261,7 @@ void Engine::RunPhysicsStep() {
     DrainStarts();
     time_.inPhysicsStep = true;
     time_.deltaTime = Time::fixedDeltaTime;
-    for (std::size_t i = 0; i < physicsList_.size(); ++i) {
-        Component* c = physicsList_[i];
-        if (c->awake_ && c->started_) c->OnPhysicsStep();
-    }
+    physicsList_.ForEachReady([](Component* c) { c->OnPhysicsStep(); });
     if (physics) physics->Step(Time::fixedDeltaTime);
     time_.fixedTime += Time::fixedDeltaTime;
     ++time_.physicsStepCount;
@@ -281,10 +292,7 @@ void Engine::Frame(double realDeltaSeconds) {
     time_.deltaTime = gameDelta;
 
     DrainStarts();
-    for (std::size_t i = 0; i < frameList_.size(); ++i) {
-        Component* c = frameList_[i];
-        if (c->awake_ && c->started_) c->OnFrame();
-    }
+    frameList_.ForEachReady([](Component* c) { c->OnFrame(); });
 
     sequences_.Tick();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/handler_list.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_manager.h"
@@ -50,18 +51,29 @@ public:
     // First active object, in scene order, with a T on it. The answer is kept per type until
     // objects or components come or go or an object is shown or hidden, so game code may ask each
     // frame without walking the whole city.
+    // Between comings and goings, the objects with a T are kept in scene order too, so a show or
+    // hide costs a look through those few rather than a walk through the whole city.
     template <class T>
     T* FindFirstActive() const {
         static const std::size_t slot = nextFindSlot_++;
         if (slot >= findCache_.size()) findCache_.resize(slot + 1);
         FoundFirst& found = findCache_[slot];
         if (found.version == structureVersion_) return static_cast<T*>(found.component);
-        T* first = nullptr;
-        for (auto& o : objects_)
-            if (o && o->activeInHierarchy() && !o->destroyed())
-                if ((first = o->GetComponent<T>())) break;
-        found = {structureVersion_, first};
-        return first;
+        if (found.membership != membershipVersion_) {
+            found.holders.clear();
+            for (auto& o : objects_)
+                if (o && !o->destroyed())
+                    if (T* t = o->GetComponent<T>()) found.holders.push_back({o.get(), t});
+            found.membership = membershipVersion_;
+        }
+        found.version = structureVersion_;
+        found.component = nullptr;
+        for (const Holder& h : found.holders)
+            if (h.object->activeInHierarchy() && !h.object->destroyed()) {
+                found.component = h.component;
+                break;
+            }
+        return static_cast<T*>(found.component);
     }
     template <class T>
     T* FindFirst() const {  // active or not
@@ -109,6 +121,9 @@ public:
     // switched); a new notice of the store's is written to the log once.
     void FlushStore();
 
+    // The components with an OnFrame, and how many of them the frame loop calls now.
+    const HandlerList& frameHandlers() const { return frameList_; }
+
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     SequenceScheduler& sequences() { return sequences_; }
@@ -132,6 +147,7 @@ private:
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void QueueStart(Component* c);
+    void RefreshReady(Component* c);
     void DrainStarts();
     void DestroyNow(GameObject* object);
     void DestroySceneObjects();
@@ -147,13 +163,25 @@ private:
     Log log_;
     SystemInfo system_;
 
-    // FindFirstActive's answers: valid while structureVersion_ is the one they were found at.
+    // FindFirstActive's answers: valid while structureVersion_ is the one they were found at; the
+    // objects holding the type, while membershipVersion_ is (no object or component came or went).
+    struct Holder {
+        GameObject* object;
+        void* component;
+    };
     struct FoundFirst {
         std::uint64_t version = 0;
         void* component = nullptr;
+        std::uint64_t membership = 0;
+        std::vector<Holder> holders;
     };
     void StructureChanged() { ++structureVersion_; }
+    void MembershipChanged() {
+        ++membershipVersion_;
+        StructureChanged();
+    }
     std::uint64_t structureVersion_ = 1;
+    std::uint64_t membershipVersion_ = 1;
     mutable std::vector<FoundFirst> findCache_;
     static inline std::atomic<std::size_t> nextFindSlot_{0};  // one slot per type asked for, in every engine
 
@@ -164,8 +192,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed, freed at end of frame
     std::vector<Component*> pendingCreate_;
     std::vector<Component*> startQueue_;
-    std::vector<Component*> frameList_;
-    std::vector<Component*> physicsList_;
+    HandlerList frameList_;    // ready: awake, started and not resting
+    HandlerList physicsList_;  // ready: awake and started
     std::vector<GameObject*> destroyQueue_;
     double accumulator_ = 0;
     int buildDepth_ = 0;  // > 0 while a scene builder runs: handlers wait for its end

@@ -67,7 +67,8 @@ struct Color {
 
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float WrapDegrees(float d) {  // to [0, 360)
-    d = std::fmod(d, 360.0f);
+    // fmod is exact, so it leaves a value within one turn as it is: only a wider one needs it.
+    if (!(d > -360.0f && d < 360.0f)) d = std::fmod(d, 360.0f);
     return d < 0 ? d + 360.0f : d;
 }
 

@@ -132,7 +132,7 @@ bool SceneManager::Switch(int index, BuildSteps* prebuilt) {
             engine_.objects_.push_back(std::move(o));
         }
         engine_.staged_.clear();
-        engine_.StructureChanged();
+        engine_.MembershipChanged();
     } else {
         ++engine_.buildDepth_;
         try {

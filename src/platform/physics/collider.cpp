@@ -21,8 +21,19 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+bool Collider::FixtureCircle(Vec3& centre, float& radius) const {
+    if (!fixture_) return false;
+    const b2AABB& box = fixture_->GetAABB(0);
+    const b2Vec2 mid = box.GetCenter(), half = box.GetExtents();
+    centre = {mid.x, 0, mid.y};
+    radius = half.Length();
+    return true;
+}
+
 Vec3 Collider::worldCenter() const {
     const GameObject& o = gameObject();
+    // No offset to turn: the object's own place, without working out its heading.
+    if (offset.x == 0 && offset.z == 0) return {o.position().x, o.position().y + offset.y, o.position().z};
     b2Vec2 c = b2Mul(planar::TransformOf(o), b2Vec2(offset.x, offset.z));
     return planar::FromB2(c, o.position().y + offset.y);
 }

@@ -42,6 +42,9 @@ public:
     void OnDestroyed() override;
 
     b2Fixture* fixture() const { return fixture_; }
+    // The flat circle (centre y = 0) round the box the broad phase holds for the fixture, which
+    // the fixture lies inside wherever its body stands now. False without a fixture.
+    bool FixtureCircle(Vec3& centre, float& radius) const;
     // Standing colliders (no Rigidbody) share a few static ground bodies; a move of their object
     // (or of an ancestor) reshapes the fixture in place before the next step, so the contacts live on.
     bool onGround() const { return ground_ != nullptr; }
@@ -61,6 +64,7 @@ private:
     Rigidbody* rigidbody_ = nullptr;   // the Rigidbody whose body holds the fixture
     std::uint32_t id_ = 0;
     std::uint32_t slot_ = 0;           // its index in the world's collider list
+    std::uint32_t layerSlot_ = 0;      // its index in the world's list of its layer
     int layer_ = 0;                    // the object's layer when the filter was last set
     PoseCache pose_;                   // of its object, while on the ground
 };

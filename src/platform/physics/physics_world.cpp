@@ -6,6 +6,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/planar.h"
@@ -43,6 +44,47 @@ private:
     bool hitTriggers_;
 };
 
+bool Answer(const ClosestHit& query, float height, float maxDistance, RaycastHit& hit) {
+    if (!query.collider) return false;
+    hit.collider = query.collider;
+    hit.point = planar::FromB2(query.point, height);
+    hit.normal = planar::FromB2(query.normal);
+    hit.distance = query.fraction * maxDistance;
+    return true;
+}
+
+// Box2D's own ray walk, over a list instead of its tree: each fixture whose box the ray can reach
+// (the tree's own two tests) is offered the ray clipped to the closest hit so far, and ClosestHit's
+// tie rule makes the answer independent of the order. Returns false once a hit at the very start
+// ends the walk, as it ends Box2D's.
+bool OfferRay(const std::vector<Collider*>& among, b2RayCastInput& input, ClosestHit& query) {
+    constexpr float kSkin = 0.01f;  // m round each box: rounding must not cull a fixture on its edge
+    const b2Vec2 p1 = input.p1, p2 = input.p2;
+    b2Vec2 across = b2Cross(1.0f, p2 - p1);
+    across.Normalize();
+    const b2Vec2 absAcross = b2Abs(across);
+    for (Collider* c : among) {
+        b2Fixture* fixture = c ? c->fixture() : nullptr;
+        if (!fixture) continue;
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            const b2AABB& box = fixture->GetAABB(child);
+            const b2Vec2 to = p1 + input.maxFraction * (p2 - p1);
+            if (b2Min(p1.x, to.x) > box.upperBound.x + kSkin || b2Max(p1.x, to.x) < box.lowerBound.x - kSkin ||
+                b2Min(p1.y, to.y) > box.upperBound.y + kSkin || b2Max(p1.y, to.y) < box.lowerBound.y - kSkin)
+                continue;
+            const b2Vec2 half = box.GetExtents() + b2Vec2(kSkin, kSkin);
+            if (b2Abs(b2Dot(across, p1 - box.GetCenter())) - b2Dot(absAcross, half) > 0.0f) continue;
+            b2RayCastOutput output;
+            if (!fixture->RayCast(&output, input, child)) continue;
+            const float f = output.fraction;
+            const float clip = query.ReportFixture(fixture, (1.0f - f) * p1 + f * p2, output.normal, f);
+            if (clip == 0) return false;
+            if (clip > 0) input.maxFraction = clip;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), world_(b2Vec2(0, 0)) {
@@ -50,6 +92,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), world_(b2Vec2(0, 0
     world_.SetContactListener(&events_);
     world_.SetContactFilter(&layers_);
     colliders_.reserve(1024);
+    for (auto& list : byLayer_) list.reserve(64);
     bodies_.reserve(256);
     scratch_.reserve(64);
     grounds_.reserve(64);
@@ -104,13 +147,37 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::
     d *= maxDistance / length;
     b2Vec2 from(origin.x, origin.z);
     ClosestHit query(layerMask, hitTriggers);
-    world_.RayCast(&query, from, from + d);
-    if (!query.collider) return false;
-    hit.collider = query.collider;
-    hit.point = planar::FromB2(query.point, origin.y);
-    hit.normal = planar::FromB2(query.normal);
-    hit.distance = query.fraction * maxDistance;
-    return true;
+    // A mask of few colliders (the cars, the bus) is quicker to test one by one than through a
+    // tree that holds the whole standing city.
+    std::size_t few = 0;
+    for (std::uint32_t bits = layerMask; bits != 0; bits &= bits - 1) few += byLayer_[std::countr_zero(bits)].size();
+    if (few <= kFewForRay) {
+        b2RayCastInput input;
+        input.p1 = from;
+        input.p2 = from + d;
+        input.maxFraction = 1;
+        for (std::uint32_t bits = layerMask; bits != 0; bits &= bits - 1)
+            if (!OfferRay(byLayer_[std::countr_zero(bits)], input, query)) break;
+    } else {
+        world_.RayCast(&query, from, from + d);
+    }
+    return Answer(query, origin.y, maxDistance, hit);
+}
+
+bool PhysicsWorld::RaycastAmong(const std::vector<Collider*>& among, Vec3 origin, Vec3 direction, float maxDistance,
+                                std::uint32_t layerMask, RaycastHit& hit, bool hitTriggers) const {
+    b2Vec2 d(direction.x, direction.z);
+    float length = d.Length();
+    if (!(length > 1e-6f) || !(maxDistance > 0) || layerMask == 0) return false;
+    maxDistance = std::min(maxDistance, kMaxRayLength);
+    d *= maxDistance / length;
+    b2RayCastInput input;
+    input.p1.Set(origin.x, origin.z);
+    input.p2 = input.p1 + d;
+    input.maxFraction = 1;
+    ClosestHit query(layerMask, hitTriggers);
+    OfferRay(among, input, query);
+    return Answer(query, origin.y, maxDistance, hit);
 }
 
 void PhysicsWorld::Step(double seconds) {
@@ -148,7 +215,9 @@ void PhysicsWorld::ObjectChanged(GameObject& o) {
         if (!c || c->world_ != this || !c->fixture_) continue;
         int layer = LayerMatrix::Clamp(o.layer());
         if (layer != c->layer_) {
+            UnlistByLayer(*c);
             c->layer_ = layer;
+            ListByLayer(*c);
             c->fixture_->Refilter();
         }
         if (c->ground_ && c->pose_.Moved(o)) {

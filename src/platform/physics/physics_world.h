@@ -48,6 +48,11 @@ public:
     // collider the ray starts inside is not hit (Box2D's rule).
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit& hit,
                  bool hitTriggers = false) const;
+    // The same ray, tested only against the colliders in `among`: what Raycast answers when
+    // nothing else on layerMask lies along the ray, without the walk through the whole broad phase
+    // (a city's many standing fixtures). Colliders without a fixture are passed over.
+    bool RaycastAmong(const std::vector<Collider*>& among, Vec3 origin, Vec3 direction, float maxDistance,
+                      std::uint32_t layerMask, RaycastHit& hit, bool hitTriggers = false) const;
 
     // The trigger pairs touching now (for tests and diagnostics).
     std::size_t touchingPairCount() const { return events_.touchingPairCount(); }
@@ -76,6 +81,8 @@ private:
     b2Body* GroundWithRoom();
     static void ShapeInto(const Collider& c, b2Shape& shape);
     void ObjectChanged(GameObject& o);
+    void ListByLayer(Collider& c);
+    void UnlistByLayer(Collider& c);
     void SyncBeforeStep();
     void SyncAfterStep();
 
@@ -94,6 +101,10 @@ private:
     std::vector<int> groundFill_;  // fixtures on each ground body
     std::vector<b2Body*> groundsToSync_;
     std::uint32_t nextColliderId_ = 1;
+    // Colliders with a fixture by the layer they filter on (in no order), so a ray on a layer of
+    // few colliders tests them alone; kFewForRay is where the tree becomes the quicker.
+    static constexpr std::size_t kFewForRay = 64;
+    std::vector<Collider*> byLayer_[32];
 };
 
 }  // namespace bus

@@ -90,6 +90,20 @@ void PhysicsWorld::ForgetCollider(Collider& c) {
     events_.Forget(c);
 }
 
+void PhysicsWorld::ListByLayer(Collider& c) {
+    auto& list = byLayer_[c.layer_];
+    c.layerSlot_ = static_cast<std::uint32_t>(list.size());
+    list.push_back(&c);
+}
+
+void PhysicsWorld::UnlistByLayer(Collider& c) {
+    auto& list = byLayer_[c.layer_];
+    Collider* last = list.back();
+    list[c.layerSlot_] = last;
+    last->layerSlot_ = c.layerSlot_;
+    list.pop_back();
+}
+
 void PhysicsWorld::Bind(Collider& c) {
     GameObject& o = c.gameObject();
     c.layer_ = LayerMatrix::Clamp(o.layer());
@@ -111,6 +125,7 @@ void PhysicsWorld::Bind(Collider& c) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
     ShapeInto(c, c.shape == ColliderShape::Circle ? static_cast<b2Shape&>(circle) : box);
     c.fixture_ = (rb ? rb->body_ : c.ground_)->CreateFixture(&def);
+    ListByLayer(c);
     o.AddWatchers(c.ground_ ? 1 : 0, 1);
     if (rb) ApplyMass(*rb);
 }
@@ -119,6 +134,7 @@ void PhysicsWorld::Unbind(Collider& c) {
     if (!c.fixture_) return;
     GameObject& o = c.gameObject();
     o.RemoveWatchers(c.ground_ ? 1 : 0, 1);
+    UnlistByLayer(c);
     // rigidbody_ and fixture_ stay set while Box2D reports the ended contacts.
     c.fixture_->GetBody()->DestroyFixture(c.fixture_);
     if (c.ground_) {

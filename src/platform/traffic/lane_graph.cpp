@@ -124,10 +124,13 @@ int LaneGraph::AddLane(const std::vector<Vec3>& pts, int road, int from, int to,
             float seg = 0.5f * (Flat(pts[i - 1], pts[i]) + Flat(pts[i], pts[i + 1]));
             if (a > 1e-3f) v = std::min(v, std::sqrt(kLateralAccel * seg / a));
         }
-        points_.push_back({Ground(pts[i]), s, v});
+        points_.push_back({Ground(pts[i]), s, v, {}});
     }
     // A curve's ends take the speed of its first and last bends.
     LanePoint* p = &points_[static_cast<std::size_t>(lane.firstPoint)];
+    // Each segment's direction once here: every car asks for it every step.
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) p[i].dir = Dir(p[i].p, p[i + 1].p);
+    if (pts.size() > 1) p[pts.size() - 1].dir = p[pts.size() - 2].dir;
     if (pts.size() > 2) {
         p[0].maxSpeed = p[1].maxSpeed;
         p[pts.size() - 1].maxSpeed = p[pts.size() - 2].maxSpeed;
@@ -329,21 +332,23 @@ void LaneGraph::PoseAt(int lane, float s, int& segment, Vec3& position, Vec3& di
     float len = b.s - a.s;
     float t = len > 1e-6f ? std::clamp((s - a.s) / len, 0.0f, 1.0f) : 0.0f;
     position = Vec3::Lerp(a.p, b.p, t);
-    direction = Dir(a.p, b.p);
+    direction = a.dir;
 }
 
 Vec3 LaneGraph::EndDirection(int lane) const {
     const Lane& l = lanes_[static_cast<std::size_t>(lane)];
     const LanePoint* p = &points_[static_cast<std::size_t>(l.firstPoint)];
-    return Dir(p[l.pointCount - 2].p, p[l.pointCount - 1].p);
+    return p[l.pointCount - 2].dir;
 }
 
 float LaneGraph::SpeedAhead(int lane, float s, float ahead) const {
     const Lane& l = lanes_[static_cast<std::size_t>(lane)];
     const LanePoint* p = &points_[static_cast<std::size_t>(l.firstPoint)];
     float v = l.cruise;
-    for (int i = 0; i < l.pointCount; ++i)
-        if (p[i].s >= s && p[i].s <= s + ahead) v = std::min(v, p[i].maxSpeed);
+    // The points are in arc order: start at the first one at or past s.
+    const LanePoint* end = p + l.pointCount;
+    const LanePoint* i = std::lower_bound(p, end, s, [](const LanePoint& q, float at) { return q.s < at; });
+    for (; i != end && i->s <= s + ahead; ++i) v = std::min(v, i->maxSpeed);
     return v;
 }
 

@@ -27,6 +27,7 @@ struct LanePoint {
     Vec3 p;
     float s = 0;         // m from the lane's start
     float maxSpeed = 0;  // m/s comfortable through the bend at this point
+    Vec3 dir;            // flat unit direction on to the next point (the last: the one before)
 };
 
 struct Lane {

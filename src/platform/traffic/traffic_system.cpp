@@ -30,6 +30,7 @@ constexpr float kKnockedSeconds = 2.0f;
 constexpr float kBlockedSeconds = 4.0f;
 constexpr float kBodyRange = 110.0f;   // m from the bus within which cars are physical bodies
 constexpr float kBusJunction = 22.0f;  // m from a junction's edge within which the bus has it
+constexpr float kSpeedLook = 12.0f;    // m ahead a car looks for bends to slow for
 
 struct Kind {
     CarKind kind;
@@ -68,11 +69,14 @@ void TrafficSystem::Configure(const std::vector<TrafficRoad>& roads, std::uint64
     const std::size_t lanes = graph_.lanes().size();
     regularLanes_.clear();
     laneStartDir_.assign(lanes, Vec3{});
+    laneEntrySpeed_.assign(lanes, 0);
     for (std::size_t l = 0; l < lanes; ++l) {
         if (!graph_.lanes()[l].connector) regularLanes_.push_back(static_cast<int>(l));
         int seg = 0;
         Vec3 p;
         graph_.PoseAt(static_cast<int>(l), 0, seg, p, laneStartDir_[l]);
+        // What a car coming up to the lane may enter it at: asked every step by every car near a lane's end.
+        laneEntrySpeed_[l] = graph_.SpeedAhead(static_cast<int>(l), 0, kSpeedLook);
     }
     laneHead_.assign(lanes, -1);
     mergeFrom_.assign(lanes, -1);
@@ -492,10 +496,10 @@ void TrafficSystem::OnPhysicsStep() {
         gap = std::min(gap, busGap);
 
         float want = lane.cruise * c.taste;
-        want = std::min(want, graph_.SpeedAhead(c.lane, c.s, 12.0f));
+        want = std::min(want, graph_.SpeedAhead(c.lane, c.s, kSpeedLook));
         const float toEnd = lane.length - c.s;
         if (c.next >= 0 && toEnd < 30.0f) {
-            float later = std::min(graph_.SpeedAhead(c.next, 0, 12.0f), lanes[static_cast<std::size_t>(c.next)].cruise);
+            float later = std::min(laneEntrySpeed_[static_cast<std::size_t>(c.next)], lanes[static_cast<std::size_t>(c.next)].cruise);
             want = std::min(want, std::sqrt(later * later + 2 * kBrake * toEnd));
         }
         want = std::min(want, StopSpeed(gap - kMinGap * (atRed ? 0.0f : 1.0f)));
@@ -518,7 +522,12 @@ void TrafficSystem::OnPhysicsStep() {
             graph_.PoseAt(c.lane, c.s, c.segment, p, d);
             c.side = 0;
             c.object->SetPosition(p);
-            c.object->SetRotation(Quat::Heading(HeadingOf(d)));
+            // Along a straight the direction stays the same, and so would the rotation.
+            if (!(d == c.placedDir) || !(c.object->rotation() == c.placedRotation)) {
+                c.object->SetRotation(Quat::Heading(HeadingOf(d)));
+                c.placedDir = d;
+                c.placedRotation = c.object->rotation();
+            }
         }
     }
 }

@@ -57,6 +57,8 @@ public:
     std::size_t carCount() const { return cars_.size(); }
     TrafficCar* car(std::size_t i) const { return cars_[i].look; }
     GameObject* carObject(std::size_t i) const { return cars_[i].object; }
+    Rigidbody* carBody(std::size_t i) const { return cars_[i].body; }
+    Collider* carCollider(std::size_t i) const { return cars_[i].collider; }
     GameObject* carGroup(std::size_t i) const { return cars_[i].group; }
     float carArc(std::size_t i) const { return cars_[i].s; }
 
@@ -82,6 +84,8 @@ private:
         float indicatorFor = 0;
         float knocked = 0;
         float blockedByBus = 0;  // s standing with the bus in its way    // s left while the physics has the car after a push
+        Vec3 placedDir;       // the lane direction its rotation was last set from, off the physics
+        Quat placedRotation;  // and the rotation that gave
         bool wasShown = false;
         bool physical = true;  // has its body and collider: it is near the bus
     };
@@ -107,6 +111,7 @@ private:
     std::vector<TrafficLight*> signals_;
     std::vector<int> regularLanes_;
     std::vector<Vec3> laneStartDir_;
+    std::vector<float> laneEntrySpeed_;  // m/s: the slowest bend within kSpeedLook of each lane's start
     std::vector<int> laneHead_;    // first car on each lane, in arc order
     std::vector<int> carNext_;     // next car on the same lane
     std::vector<int> nodeCars_;    // cars inside each junction now

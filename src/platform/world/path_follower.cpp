@@ -29,13 +29,18 @@ Vec3 PathFollower::Waypoint(int i) const {
     return o ? o->position() : gameObject().position();  // a missing object is skipped on the spot
 }
 
+// A follower that has stopped has nothing to do each frame: it rests until it walks again.
 void PathFollower::OnEnabled() {
     next_ = 0;
     walking_ = true;
     arrived_ = false;
+    WakeFrames();
 }
 
-void PathFollower::OnDisabled() { walking_ = false; }
+void PathFollower::OnDisabled() {
+    walking_ = false;
+    RestFrames();
+}
 
 void PathFollower::OnFrame() {
     if (!walking_) return;
@@ -70,6 +75,7 @@ void PathFollower::OnFrame() {
     }
     walking_ = false;
     arrived_ = true;
+    RestFrames();
     arrived.Raise(*this);
 }
 

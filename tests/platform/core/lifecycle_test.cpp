@@ -65,6 +65,52 @@ TEST_F(LifecycleTest, CreatedEnabledThenStartOnceBeforeFirstFrame) {
     EXPECT_EQ(Take(), (V{"a:step", "a:frame", "a:step", "a:frame"}));
 }
 
+// Wakes another component from its own frame handler.
+class Waker : public Component {
+public:
+    Component* sleeper = nullptr;
+    void OnFrame() override {
+        if (gEvents) gEvents->push_back("waker:frame");
+        if (sleeper) sleeper->WakeFrames();
+    }
+};
+
+TEST_F(LifecycleTest, ARestingHandlerIsPassedByUntilWokenThenCalledInItsPlace) {
+    auto* a = engine.CreateObject("a")->AddComponent<Recorder>("a");
+    auto* b = engine.CreateObject("b")->AddComponent<Recorder>("b");
+    auto* waker = engine.CreateObject("w")->AddComponent<Waker>();
+    auto* c = engine.CreateObject("c")->AddComponent<Recorder>("c");
+    Frames(1);
+    Take();
+    a->RestFrames();
+    c->RestFrames();
+    Frames(1);
+    EXPECT_EQ(Take(), (V{"b:frame", "waker:frame"}));
+    // Woken by a handler before it in this frame, it is called in this frame; before the waker, next.
+    waker->sleeper = c;
+    Frames(1);
+    EXPECT_EQ(Take(), (V{"b:frame", "waker:frame", "c:frame"}));
+    waker->sleeper = a;
+    Frames(1);
+    EXPECT_EQ(Take(), (V{"b:frame", "waker:frame", "c:frame"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (V{"a:frame", "b:frame", "waker:frame", "c:frame"}));
+    // Resting outlives a hide and show; a disabled one is not called once woken.
+    b->RestFrames();
+    b->gameObject().SetActive(false);
+    b->gameObject().SetActive(true);
+    waker->sleeper = nullptr;
+    Take();
+    Frames(1);
+    EXPECT_EQ(Take(), (V{"a:frame", "waker:frame", "c:frame"}));
+    b->SetEnabled(false);
+    b->WakeFrames();
+    Take();
+    Frames(1);
+    EXPECT_EQ(Take(), (V{"a:frame", "waker:frame", "c:frame"}));
+    EXPECT_EQ(engine.frameHandlers().ReadyCount(), 3u);
+}
+
 TEST_F(LifecycleTest, HiddenObjectsStartOnlyWhenShown) {
     GameObject* parent = engine.CreateObject("p");
     engine.CreateObject("b", parent)->AddComponent<Recorder>("b");

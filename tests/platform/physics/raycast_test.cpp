@@ -1,6 +1,10 @@
 // Ray casts in the ground plane: layer masks, closest hit, triggers only when asked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "physics_scene.h"
 
 namespace bus::test {
@@ -48,6 +52,27 @@ TEST_P(RaycastMask, FindsTheClosestColliderOnAMaskedLayer) {
     EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
 }
 
+// The ray against a list of colliders answers as the world's ray does when the list holds every
+// collider, in whatever order: the same collider, distance, point and normal.
+TEST_P(RaycastMask, AmongEveryColliderInAnyOrderAnswersAsTheWorld) {
+    const RayCase c = GetParam();
+    std::vector<Collider*> all;
+    for (const char* name : {"Zone", "Near", "Far", "Mid"}) all.push_back(Get<Collider>(engine.Find(name)));
+    RaycastHit expected;
+    const bool found = world.Raycast({0, 1.2f, 0}, c.direction, c.maxDistance, c.mask, expected, c.hitTriggers);
+    for (int turn = 0; turn < 2; ++turn) {
+        RaycastHit hit;
+        ASSERT_EQ(world.RaycastAmong(all, {0, 1.2f, 0}, c.direction, c.maxDistance, c.mask, hit, c.hitTriggers), found);
+        if (found) {
+            EXPECT_EQ(hit.collider, expected.collider);
+            EXPECT_EQ(hit.distance, expected.distance);
+            EXPECT_EQ(hit.point.x, expected.point.x);
+            EXPECT_EQ(hit.normal.x, expected.normal.x);
+        }
+        std::reverse(all.begin(), all.end());
+    }
+}
+
 constexpr std::uint32_t kL3 = 1u << 3, kL5 = 1u << 5;
 INSTANTIATE_TEST_SUITE_P(
     Cases, RaycastMask,
@@ -61,6 +86,44 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"OtherWay", PhysicsWorld::kAllLayers, 100, true, {-1, 0, 0}, "", 0},
                       RayCase{"NoDirection", PhysicsWorld::kAllLayers, 100, true, {0, 3, 0}, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A mask with many colliders goes through Box2D's tree, one with few tests them one by one: over
+// a crowd of turned boxes and moving bodies both walks give the same answer to every ray.
+TEST_F(PhysicsTest, RaycastThroughTheTreeAndOneByOneAgree) {
+    std::vector<Collider*> all;
+    std::uint32_t seed = 7;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    for (int i = 0; i < 90; ++i) {
+        GameObject* o = i % 3 == 0 ? Body("B" + std::to_string(i), {next(-40, 40), 0, next(-40, 40)})
+                                   : Volume("V" + std::to_string(i), {next(-40, 40), 0, next(-40, 40)},
+                                            {next(0.5f, 4), 1, next(0.5f, 6)}, i % 5 == 0);
+        o->SetRotation(Quat::Heading(next(0, 360)));
+        o->SetLayer(i % 2 ? 4 : 6);
+        all.push_back(Get<Collider>(o));
+    }
+    engine.FlushCreated();
+    Steps(3);  // the bodies settle where their overlaps push them
+    const std::uint32_t mask = (1u << 4) | (1u << 6);
+    int hits = 0;
+    for (int r = 0; r < 300; ++r) {
+        const Vec3 from{next(-50, 50), 0, next(-50, 50)};
+        const Vec3 dir{next(-1, 1), 0, next(-1, 1)};
+        const bool triggers = r % 4 == 0;
+        RaycastHit tree, list;
+        const bool a = world.Raycast(from, dir, 60, mask, tree, triggers);
+        const bool b = world.RaycastAmong(all, from, dir, 60, mask, list, triggers);
+        ASSERT_EQ(a, b) << "ray " << r;
+        if (!a) continue;
+        ++hits;
+        EXPECT_EQ(tree.collider, list.collider) << "ray " << r;
+        EXPECT_EQ(tree.distance, list.distance) << "ray " << r;
+        EXPECT_EQ(tree.normal.x, list.normal.x) << "ray " << r;
+    }
+    EXPECT_GT(hits, 100) << "the crowd should stand in the way of most rays";
+}
 
 TEST_F(PhysicsTest, RaycastSeesABodyWhereGameCodeMovedIt) {
     GameObject* car = Body("Car", {0, 0, 20});
