@@ -7,7 +7,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/world/vehicle_camera.h"
 #include "sdl/render/world3d/model_mesh.h"
 
 namespace bus::sdl {
@@ -22,12 +21,6 @@ constexpr SDL_Color kWheel{30, 30, 32, 255};
 constexpr SDL_Color kLetter{120, 230, 140, 255};
 
 }  // namespace
-
-Model BuildCabModel(const BusShape& shape, char gear) {
-    // Where the vehicle camera puts the driver's eye for every bus.
-    const Vec3 eye = VehicleCamera{}.firstPersonOffset;
-    return BuildCabModel(shape, gear, {eye.x, eye.y, eye.z});
-}
 
 Model BuildCabModel(const BusShape& shape, char gear, glm::vec3 eye) {
     const float hx = std::max(shape.width, 1.0f) / 2, screen = eye.z + 0.7f;  // the windscreen

@@ -35,6 +35,7 @@ int ModelPool::Add(std::uint64_t key, const Model& model) {
         pp.axis = glm::length(p.axis) > 1e-6f ? glm::normalize(p.axis) : glm::vec3(1, 0, 0);
         pp.slot = p.slot;
         pp.steers = p.steers;
+        pp.onRear = p.onRear;
         pp.batch = static_cast<int>(parts_.size());
         mesh_.Append(p.mesh);
         parts_.push_back(pp);

@@ -16,6 +16,7 @@ struct PooledPart {
     glm::vec3 pivot{0}, axis{1, 0, 0};
     int slot = 0;
     bool steers = false;
+    bool onRear = false;
     int batch = 0;  // index of this part's instance batch
 };
 

@@ -32,6 +32,8 @@ enum class PartRole : std::uint8_t {
     SignalAmber,
     SignalGreen,
     StreetLamp,      // a street lamp's head, lit at night
+    SignalRing,      // the safe palette's white ring round the lit lamp (`slot`: 1 red, 2 amber, 3 green)
+    FillRing,        // a stop's or station's fill ring, always lit
     Head,            // a person's parts: the legs and arms swing about x through `pivot`
     Torso,
     LegLeft,
@@ -69,14 +71,21 @@ Model BuildTreeModel();
 // its sign; a speed sign showing `number` (0: no number); a camera; a signal with its three
 // lamps; a toll plaza's booth and canopy; a barrier with its boom; a street lamp. `size` is the
 // object's collider size (width, height, length) where the prop should fit it. Looks without a
-// prop of their own (Hidden, Zone) give an empty model.
-Model BuildPropModel(Look look, int number, glm::vec3 size);
+// prop of their own (Hidden, Zone) give an empty model. With `safePalette` a signal's lamps are
+// shaped by their meaning (stop square, wait bar, go round), in the safe colours, at half their
+// colour so an unlit lamp shows darker (the renderer lights them twice as bright), with a white
+// ring for the lit one.
+Model BuildPropModel(Look look, int number, glm::vec3 size, bool safePalette = false);
+// A fill ring lying flat, centred on the origin: a dark track and, filled clockwise (seen from
+// above) from straight ahead (+z) to `fill` (0..1) of the turn, the ring in `colour`. With
+// `safePalette` the fill is cut into twelfths with gaps, in the safe colour, and a white tick
+// marks where it ends. Seen from above and below alike.
+Model BuildFillRingModel(float inner, float outer, float fill, SDL_Color colour, bool safePalette);
 // What the driver sees of the cab from the seat: the dashboard, the steering wheel
 // (SteeringWheel part), the windscreen pillars and the gear letter shown by `gear` ('D', 'N',
-// 'R' or 'P'), for a bus of this shape, seen from the vehicle camera's first-person eye.
-Model BuildCabModel(const BusShape& shape, char gear);
-// The same for a driver's eye at `eye` in the bus's frame (a first-person offset of its own):
-// the dashboard and the wheel sit just before and below it, the windscreen 0.7 m ahead of it.
+// 'R' or 'P'), for a bus of this shape, seen from the driver's eye at `eye` in the bus's frame
+// (the camera fits the seat to each bus): the dashboard and the wheel sit just before and below
+// it, the windscreen 0.7 m ahead of it.
 Model BuildCabModel(const BusShape& shape, char gear, glm::vec3 eye);
 
 }  // namespace bus::sdl

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "sdl/render/safe_palette.h"
 #include "sdl/render/world3d/model_mesh.h"
 
 namespace bus::sdl {
@@ -141,7 +142,7 @@ void SpeedCamera(Model& m, glm::vec3 size) {
     w.Cylinder({x, 3.55f, -0.41f}, {0, 0, 1}, 0.09f, 0.01f, 10);
 }
 
-void Signal(Model& m) {
+void Signal(Model& m, bool safe) {
     {
         MeshWriter w(AddPart(m, PartRole::Body).mesh);
         Pole(w, 0, 0, 3.0f, 0.07f);
@@ -154,8 +155,32 @@ void Signal(Model& m) {
         const float y = 3.85f - 0.32f * i;
         ModelPart& lamp = AddPart(m, roles[i], {0, y, 0});
         MeshWriter w(lamp.mesh);
-        w.Style(colours[i], Material::Lamp);
-        for (float side : {-1.0f, 1.0f}) w.Cylinder({0, y, side * 0.155f}, {0, 0, 1}, 0.12f, 0.015f, 12);
+        if (!safe) {
+            w.Style(colours[i], Material::Lamp);
+            for (float side : {-1.0f, 1.0f}) w.Cylinder({0, y, side * 0.155f}, {0, 0, 1}, 0.12f, 0.015f, 12);
+            continue;
+        }
+        // Half the colour: unlit it shows darker, lit the renderer doubles its glow.
+        SDL_Color c = SafeColour(colours[i]);
+        for (Uint8* v : {&c.r, &c.g, &c.b}) *v = static_cast<Uint8>(*v * 0.71f);
+        w.Style(c, Material::Lamp);
+        for (float side : {-1.0f, 1.0f}) {
+            const float z = side * 0.155f;
+            if (i == 0) w.Box({-0.1f, y - 0.1f, z - 0.015f}, {0.1f, y + 0.1f, z + 0.015f});        // stop: a square
+            else if (i == 1) w.Box({-0.13f, y - 0.045f, z - 0.015f}, {0.13f, y + 0.045f, z + 0.015f});  // wait: a bar
+            else w.Cylinder({0, y, z}, {0, 0, 1}, 0.12f, 0.015f, 12);                                // go: round
+        }
+        ModelPart& ring = AddPart(m, PartRole::SignalRing, {0, y, 0}, i + 1);
+        MeshWriter rw(ring.mesh);
+        rw.Style({255, 255, 255, 255}, Material::Lamp);
+        constexpr int kSteps = 16;
+        for (float side : {-1.0f, 1.0f})
+            for (int k = 0; k < kSteps; ++k) {
+                const float a0 = 2 * kPi * k / kSteps, a1 = 2 * kPi * (k + 1) / kSteps, r = 0.15f;
+                const float z = side * 0.172f;
+                rw.Bar({r * std::cos(a0), y + r * std::sin(a0), z}, {r * std::cos(a1), y + r * std::sin(a1), z},
+                       {0, 0, side}, 0.03f, 0.008f);
+            }
     }
 }
 
@@ -256,7 +281,7 @@ void Wall(Model& m, glm::vec3 size) {
 
 }  // namespace
 
-Model BuildPropModel(Look look, int number, glm::vec3 size) {
+Model BuildPropModel(Look look, int number, glm::vec3 size, bool safePalette) {
     Model m;
     m.parts.reserve(8);
     switch (look) {
@@ -265,7 +290,7 @@ Model BuildPropModel(Look look, int number, glm::vec3 size) {
         case Look::Station: Station(m, size); break;
         case Look::SpeedSign: SpeedSign(m, number, size); break;
         case Look::SpeedCamera: SpeedCamera(m, size); break;
-        case Look::Signal: Signal(m); break;
+        case Look::Signal: Signal(m, safePalette); break;
         case Look::TollPlaza: TollPlaza(m, size); break;
         case Look::Barrier: Barrier(m, size); break;
         case Look::StreetLight: StreetLight(m); break;

@@ -9,7 +9,9 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "economy/wash_point.h"
 #include "platform/traffic/traffic_car.h"
+#include "platform/ui/image.h"
 #include "platform/traffic/traffic_light.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/path_follower.h"
@@ -148,6 +150,7 @@ void RenderList::Classify(SceneItem& e, std::size_t index, ModelPool& pool) {
     e.walker = o.GetComponent<PathFollower>();
     e.plaza = o.GetComponent<TootPlazaTrigger>();
     e.animator = o.GetComponent<Animator>();
+    e.wash = o.GetComponent<WashPoint>();
     e.seed = Hash(HashName(o.name) + static_cast<std::uint32_t>(index));
     const Rigidbody* body = e.collider ? e.collider->attachedRigidbody() : o.GetComponent<Rigidbody>();
     if (PartOfBus(o, body)) return;
@@ -207,6 +210,8 @@ void RenderList::Classify(SceneItem& e, std::size_t index, ModelPool& pool) {
         default: break;
     }
     e.kind = ItemKind::Prop;
+    if (style.look == Look::StopBay || style.look == Look::Station || style.look == Look::Parking)
+        e.ring = o.GetComponentInChildren<Image>(true);  // shown only while a bus stands there
     e.model = PropModel(pool, style.look, style.look == Look::SpeedSign ? NumberIn(o) : 0, SizeOf(e.collider));
     if (e.plaza && e.collider) e.boomModel = PropModel(pool, Look::Barrier, 0, {e.collider->size.x, 1.2f, 0.4f});
 }

@@ -11,17 +11,20 @@
 
 #include "sdl/render/look_table.h"
 #include "sdl/render/bus_look.h"
+#include "sdl/render/world3d/trailer_follow.h"
 
 namespace bus {
 class Animator;
 class Collider;
 class Engine;
 class GameObject;
+class Image;
 class Light;
 class PathFollower;
 class TootPlazaTrigger;
 class TrafficCar;
 class VehicleController;
+class WashPoint;
 }  // namespace bus
 
 namespace bus::sdl {
@@ -38,6 +41,8 @@ struct SceneItem {
     const PathFollower* walker = nullptr;
     const TootPlazaTrigger* plaza = nullptr;
     const Animator* animator = nullptr;
+    const Image* ring = nullptr;      // a stop's or station's fill ring
+    const WashPoint* wash = nullptr;
     ItemKind kind = ItemKind::None;
     Look look = Look::Hidden;
     SDL_Color colour{255, 255, 255, 255};
@@ -47,6 +52,10 @@ struct SceneItem {
     bool scaled = false; // a unit box stretched to the collider (walls and obstacles)
     glm::vec3 scale{1};
     std::uint32_t seed = 0;
+    int safeModel = -1;  // a signal in the safe palette, built when first needed
+    int ringModel = -1, ringStep = -1;
+    bool ringSafe = false;
+    TrailerFollow rear;  // an articulated bus's rear section
     // Animation state, advanced by the frame.
     float wheelTurn = 0;  // radians rolled
     float door = 0;       // 0 shut .. 1 open

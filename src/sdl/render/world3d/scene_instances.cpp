@@ -6,15 +6,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "economy/wash_point.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/image.h"
 #include "platform/physics/collider.h"
 #include "platform/traffic/traffic_car.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/path_follower.h"
 #include "rules/toot_plaza_trigger.h"
+#include "sdl/render/safe_palette.h"
 #include "sdl/render/world3d/instance_batches.h"
 #include "sdl/render/world3d/model_pool.h"
 #include "sdl/render/world3d/render_list.h"
+#include "sdl/render/world3d/shapes.h"
+#include "sdl/render/world3d/wash_spray.h"
 
 namespace bus::sdl {
 
@@ -51,7 +56,10 @@ struct PartState {
     Lamps lamps;
     float wheelTurn = 0, steerRadians = 0, door = 0, boom = 0, stride = 0, steeringWheel = 0;
     int signal = 0;
+    float signalGlow = 1;  // the safe palette's lamps are built at half colour and lit twice as bright
     bool streetLampLit = false;
+    float rearTurn = 0;  // an articulated bus's rear section about the joint
+    glm::vec3 joint{0};
 };
 
 float GlowOf(PartRole role, const PartState& s) {
@@ -61,16 +69,21 @@ float GlowOf(PartRole role, const PartState& s) {
         case PartRole::BrakeLight: return s.lamps.brake;
         case PartRole::IndicatorLeft: return s.lamps.left;
         case PartRole::IndicatorRight: return s.lamps.right;
-        case PartRole::SignalRed: return s.signal == 1 ? 1.0f : 0.0f;
-        case PartRole::SignalAmber: return s.signal == 2 ? 1.0f : 0.0f;
-        case PartRole::SignalGreen: return s.signal == 3 ? 1.0f : 0.0f;
+        case PartRole::SignalRed: return s.signal == 1 ? s.signalGlow : 0.0f;
+        case PartRole::SignalAmber: return s.signal == 2 ? s.signalGlow : 0.0f;
+        case PartRole::SignalGreen: return s.signal == 3 ? s.signalGlow : 0.0f;
+        case PartRole::SignalRing:
+        case PartRole::FillRing: return 1;
         case PartRole::StreetLamp: return s.streetLampLit ? 1.0f : 0.0f;
         default: return 0;
     }
 }
 
-glm::mat4 PartMatrix(const PooledPart& p, const PartState& s) {
+glm::mat4 OwnMatrix(const PooledPart& p, const PartState& s) {
     switch (p.role) {
+        case PartRole::Rear: return TurnAbout(p.pivot, {0, 1, 0}, s.rearTurn);
+        // Only round the lit lamp.
+        case PartRole::SignalRing: return p.slot == s.signal ? glm::mat4(1) : glm::scale(glm::mat4(1), glm::vec3(0));
         case PartRole::Wheel: {
             glm::mat4 m = TurnAbout(p.pivot, {1, 0, 0}, s.wheelTurn);
             if (p.steers) m = TurnAbout(p.pivot, {0, 1, 0}, s.steerRadians) * m;
@@ -90,6 +103,11 @@ glm::mat4 PartMatrix(const PooledPart& p, const PartState& s) {
         case PartRole::ArmRight: return TurnAbout(p.pivot, {1, 0, 0}, s.stride * 0.4f);
         default: return glm::mat4(1);
     }
+}
+
+glm::mat4 PartMatrix(const PooledPart& p, const PartState& s) {
+    const glm::mat4 own = OwnMatrix(p, s);
+    return p.onRear ? TurnAbout(s.joint, {0, 1, 0}, s.rearTurn) * own : own;
 }
 
 void EmitModel(InstanceBatches& batches, const ModelPool& pool, int modelId, const glm::mat4& pose, glm::vec3 tint,
@@ -183,10 +201,110 @@ void EmitVehicle(SceneItem& e, ModelPool& pool, InstanceBatches& batches, const 
         EmitModel(batches, pool, model, pose, glm::vec3(1), 0, s);
         return;
     }
+    if (e.shape.jointFromFront > 1 && e.shape.jointFromFront < e.shape.length - 1) {
+        // The rear axle is the last one behind the joint.
+        const float jointZ = e.shape.length / 2 - e.shape.jointFromFront;
+        float axleZ = jointZ - 4;
+        for (int a = 0; a < e.shape.axleCount && a < BusShape::kMaxAxles; ++a) axleZ = std::min(axleZ, e.shape.axles[a]);
+        const glm::vec4 j = pose * glm::vec4(0, 0, jointZ, 1), ahead = pose * glm::vec4(0, 0, 1, 0);
+        const glm::vec2 forward{ahead.x, ahead.z};
+        if (glm::dot(forward, forward) > 1e-6f) {
+            s.rearTurn = e.rear.Follow({j.x, j.z}, glm::normalize(forward), jointZ - axleZ);
+            s.joint = {0, 0, jointZ};
+        }
+    }
     const WheelStyle wheel = driven && frame.hasWheel ? frame.busWheel : WheelStyle{};
     const int model = pool.Get(BusKey(e.shape, wheel), [&] { return BuildBusModel(e.shape, wheel); });
     const glm::vec3 paint = driven && frame.hasPaint ? Linear(frame.busPaint) : Linear(e.colour);
     EmitModel(batches, pool, model, pose, paint, 0, s);
+}
+
+// The fill ring stands upright over the bay, above a bus's roof, turned to face the camera.
+void EmitFillRing(SceneItem& e, ModelPool& pool, InstanceBatches& batches, const SceneFrame& f, Vec3 at) {
+    const Image& ring = *e.ring;
+    if (!ring.isActiveAndEnabled() || ring.fillMethod == FillMethod::None) return;
+    // A new model only when the fill moves by a visible step (a 48th of the turn).
+    constexpr int kSteps = 48;
+    const int step = std::clamp(static_cast<int>(std::lround(ring.fillAmount() * kSteps)), 0, kSteps);
+    const bool safe = SafePaletteOn();
+    const float outer = std::clamp(std::min(e.collider ? e.collider->size.x : 3.0f, e.collider ? e.collider->size.z : 3.0f) * 0.45f,
+                                   0.8f, 2.0f);
+    if (step != e.ringStep || safe != e.ringSafe || e.ringModel < 0) {
+        const SDL_Color colour = e.look == Look::Parking ? SDL_Color{60, 160, 255, 255} : e.colour;
+        std::uint64_t key = KeyMix(KeyMix(0xF1117UL, static_cast<std::uint64_t>(step)), static_cast<std::uint64_t>(safe));
+        key = KeyMix(KeyMix(key, outer), static_cast<std::uint64_t>(colour.r | colour.g << 8 | colour.b << 16));
+        e.ringModel = pool.Get(key, [&] {
+            return BuildFillRingModel(outer * 0.7f, outer, static_cast<float>(step) / kSteps, colour, safe);
+        });
+        e.ringStep = step;
+        e.ringSafe = safe;
+    }
+    const glm::vec3 centre{at.x, e.object->position().y + 4.6f + outer, at.z};
+    const glm::vec3 toCamera = f.camera - centre;
+    const float yaw = std::atan2(-toCamera.x, -toCamera.z);
+    // Flat ring up on its edge: its top face (clockwise from above) turns to -z, then to the camera.
+    const glm::mat4 pose = glm::rotate(glm::rotate(glm::translate(glm::mat4(1), centre), yaw, {0, 1, 0}),
+                                       -kPi / 2, {1, 0, 0});
+    EmitModel(batches, pool, e.ringModel, pose, glm::vec3(1), 0, PartState{});
+}
+
+Model WashDropModel() {
+    Model m;
+    m.parts.emplace_back();
+    MeshWriter w(m.parts.back().mesh);
+    w.Style({190, 222, 245, 255}, Material::Water);
+    w.Box({-0.05f, -0.05f, -0.05f}, {0.05f, 0.05f, 0.05f});
+    m.boundsMin = glm::vec3(-0.05f);
+    m.boundsMax = glm::vec3(0.05f);
+    return m;
+}
+
+Model WashFoamModel() {
+    Model m;
+    m.parts.emplace_back();
+    MeshWriter w(m.parts.back().mesh);
+    w.Style({240, 244, 248, 255}, Material::Plain);
+    w.Cylinder({0, 0.02f, 0}, {0, 1, 0}, 1, 0.02f, 10);
+    m.boundsMin = {-1, 0, -1};
+    m.boundsMax = {1, 0.04f, 1};
+    return m;
+}
+
+Model WashGantryModel() {
+    Model m;
+    m.parts.emplace_back();
+    MeshWriter w(m.parts.back().mesh);
+    w.Style({70, 78, 90, 255}, Material::Plain);
+    for (float x : {-0.5f, 0.5f}) w.Box({x - 0.04f, 0, -0.12f}, {x + 0.04f, 1, 0.12f});  // posts, across 1 m
+    w.Box({-0.54f, 0.96f, -0.15f}, {0.54f, 1.04f, 0.15f});
+    m.boundsMin = {-0.54f, 0, -0.15f};
+    m.boundsMax = {0.54f, 1.04f, 0.15f};
+    return m;
+}
+
+void EmitWash(const SceneItem& e, ModelPool& pool, InstanceBatches& batches, const SceneFrame& f) {
+    const WashPoint& wash = *e.wash;
+    const bool running = wash.water && wash.water->activeInHierarchy();
+    if (!running) return;
+    const GameObject& o = *e.object;
+    const Vec3 at = e.collider ? e.collider->worldCenter() : o.position();
+    const float width = e.collider ? e.collider->size.x : 4.0f, length = e.collider ? e.collider->size.z : 12.0f;
+    if (!Visible(f, {at.x, o.position().y + 1, at.z}, length)) return;
+    WashSpray spray;  // on the stack: a frame allocates nothing
+    WashSprayAt(running, f.time, width, length, spray);
+    const glm::mat4 bay = PoseOf(o, at);
+    const int drop = pool.Get(0xD20F5UL, WashDropModel), foam = pool.Get(0xF0A77UL, WashFoamModel),
+              gantry = pool.Get(0x6A7721UL, WashGantryModel);
+    const float hx = std::max(width, 2.0f) / 2;
+    EmitModel(batches, pool, gantry,
+              glm::scale(glm::translate(bay, {0, 0, spray.gantryZ}), {2 * hx + 0.8f, 3.6f, 1}), glm::vec3(1), 0, PartState{});
+    for (int i = 0; i < spray.drops; ++i)
+        EmitModel(batches, pool, drop, glm::translate(bay, spray.drop[i]), glm::vec3(1), 0, PartState{});
+    for (int i = 0; i < spray.foam; ++i) {
+        const glm::vec3 p = spray.foamAt[i];
+        EmitModel(batches, pool, foam, glm::scale(glm::translate(bay, {p.x, 0, p.z}), {p.y, 1, p.y}), glm::vec3(1), 0,
+                  PartState{});
+    }
 }
 
 }  // namespace
@@ -195,9 +313,11 @@ void EmitScene(RenderList& list, ModelPool& pool, InstanceBatches& batches, cons
                const SceneFrame& f) {
     const FrameView& frame = *f.frame;
     for (SceneItem& e : list.items()) {
-        if (e.kind == ItemKind::None || !e.object) continue;
+        if (!e.object) continue;
         const GameObject& o = *e.object;
         if (o.destroyed() || !o.activeInHierarchy()) continue;
+        if (e.wash) EmitWash(e, pool, batches, f);
+        if (e.kind == ItemKind::None) continue;
         if (e.collider && !e.collider->isActiveAndEnabled() && e.kind == ItemKind::Prop) continue;
         const Vec3 at = e.collider ? e.collider->worldCenter() : o.position();
         float reach = e.kind == ItemKind::Bus ? e.shape.length : (e.model >= 0 ? pool.model(e.model).radius : 10);
@@ -218,11 +338,22 @@ void EmitScene(RenderList& list, ModelPool& pool, InstanceBatches& batches, cons
             case ItemKind::Prop: {
                 PartState s;
                 s.streetLampLit = frame.night > 0.3f;
-                if (e.look == Look::Signal) s.signal = LitSignalLamp(o);
+                int model = e.model;
+                if (e.look == Look::Signal) {
+                    s.signal = LitSignalLamp(o);
+                    if (SafePaletteOn()) {
+                        if (e.safeModel < 0)
+                            e.safeModel = pool.Get(KeyMix(0x5AFE516UL, static_cast<std::uint64_t>(Look::Signal)),
+                                                   [] { return BuildPropModel(Look::Signal, 0, glm::vec3(1), true); });
+                        model = e.safeModel;
+                        s.signalGlow = 2;
+                    }
+                }
                 if (e.look == Look::Barrier) s.boom = BoomRaise(e.animator);
                 glm::mat4 pose = PoseOf(o, at);
                 if (e.scaled) pose = glm::scale(pose, e.scale);
-                EmitModel(batches, pool, e.model, pose, Linear(e.colour), 0, s);
+                EmitModel(batches, pool, model, pose, Linear(e.colour), 0, s);
+                if (e.ring) EmitFillRing(e, pool, batches, f, at);
                 if (e.boomModel >= 0) {
                     s.boom = e.plaza ? BoomRaise(e.plaza->toolPlazaAnimator) : 0;
                     EmitModel(batches, pool, e.boomModel, pose, glm::vec3(1), 0, s);

@@ -292,11 +292,11 @@ TEST(CabModel, WheelAndGearLetterShowLowInTheDriversView) {
     midi.height = 2.9f;
     struct Case {
         BusShape shape;
-        bool givenEye;  // the camera's eye passed in, or the seat the shape implies
         glm::vec3 eye;
     };
-    // Without an eye the cab is built round the camera's, for any shape; or round the eye given.
-    const Case cases[] = {{BusShape{}, false, cameraEye}, {midi, false, cameraEye}, {midi, true, {-0.57f, 2.3f, 3.55f}}};
+    // The cab is built round the eye the camera has for the bus: its own default seat, or one
+    // fitted to a shorter bus.
+    const Case cases[] = {{BusShape{}, cameraEye}, {midi, cameraEye}, {midi, {-0.57f, 2.3f, 3.55f}}};
     for (const Case& c : cases) {
         // Below the eye's level by up to 28 degrees, ahead of it, and not far to the side: the
         // lower part of a view of 60 degrees or more.
@@ -313,7 +313,7 @@ TEST(CabModel, WheelAndGearLetterShowLowInTheDriversView) {
         std::set<std::vector<float>> letters;
         for (char gear : {'D', 'N', 'R', 'P'}) {
             SCOPED_TRACE(std::string(1, gear) + " " + std::to_string(c.shape.length));
-            const Model m = c.givenEye ? BuildCabModel(c.shape, gear, c.eye) : BuildCabModel(c.shape, gear);
+            const Model m = BuildCabModel(c.shape, gear, c.eye);
             ASSERT_TRUE(ModelIsSound(m));
             const auto wheel = PartsOf(m, PartRole::SteeringWheel);
             ASSERT_EQ(wheel.size(), 1u);
