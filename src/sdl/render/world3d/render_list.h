@@ -56,6 +56,8 @@ struct SceneItem {
     int ringModel = -1, ringStep = -1;
     bool ringSafe = false;
     TrailerFollow rear;  // an articulated bus's rear section
+    float lampYaw = 0;   // a street lamp's arm, found once
+    bool lampPlaced = false;
     // Animation state, advanced by the frame.
     float wheelTurn = 0;  // radians rolled
     float door = 0;       // 0 shut .. 1 open

@@ -239,7 +239,7 @@ void EmitFillRing(SceneItem& e, ModelPool& pool, InstanceBatches& batches, const
         e.ringStep = step;
         e.ringSafe = safe;
     }
-    const glm::vec3 centre{at.x, e.object->position().y + 4.6f + outer, at.z};
+    const glm::vec3 centre{at.x, e.object->position().y + 3.9f + outer, at.z};
     const glm::vec3 toCamera = f.camera - centre;
     const float yaw = std::atan2(-toCamera.x, -toCamera.z);
     // Flat ring up on its edge: its top face (clockwise from above) turns to -z, then to the camera.
@@ -309,6 +309,28 @@ void EmitWash(const SceneItem& e, ModelPool& pool, InstanceBatches& batches, con
 
 }  // namespace
 
+float ArmTowardsRoad(const CityGeometry* roads, glm::vec3 at, float fallback) {
+    if (!roads) return fallback;
+    constexpr float kReach = 30;
+    float best = kReach * kReach;
+    glm::vec2 to{0};
+    const glm::vec2 p{at.x, at.z};
+    for (const CityRoad& r : roads->roads)
+        for (std::size_t i = 0; i + 1 < r.points.size(); ++i) {
+            const glm::vec2 a{r.points[i].x, r.points[i].z}, b{r.points[i + 1].x, r.points[i + 1].z};
+            const glm::vec2 ab = b - a;
+            const float len2 = glm::dot(ab, ab);
+            const float t = len2 > 1e-6f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+            const glm::vec2 d = a + ab * t - p;
+            if (glm::dot(d, d) < best) {
+                best = glm::dot(d, d);
+                to = d;
+            }
+        }
+    if (best >= kReach * kReach || glm::dot(to, to) < 0.01f) return fallback;
+    return std::atan2(to.x, to.y);
+}
+
 void EmitScene(RenderList& list, ModelPool& pool, InstanceBatches& batches, const CityMesh& city, int treeModel,
                const SceneFrame& f) {
     const FrameView& frame = *f.frame;
@@ -351,6 +373,16 @@ void EmitScene(RenderList& list, ModelPool& pool, InstanceBatches& batches, cons
                 }
                 if (e.look == Look::Barrier) s.boom = BoomRaise(e.animator);
                 glm::mat4 pose = PoseOf(o, at);
+                if (e.look == Look::StreetLight) {
+                    // Upright on the ground whatever the object's own tilt (a lamp object hangs
+                    // high and points down at the road), its arm out over the road.
+                    if (!e.lampPlaced) {
+                        const Vec3 fwd = o.rotation() * Vec3{0, 0, 1};
+                        e.lampYaw = ArmTowardsRoad(f.roads, {at.x, 0, at.z}, std::atan2(fwd.x, fwd.z));
+                        e.lampPlaced = true;
+                    }
+                    pose = glm::rotate(glm::translate(glm::mat4(1), {at.x, 0, at.z}), e.lampYaw, {0, 1, 0});
+                }
                 if (e.scaled) pose = glm::scale(pose, e.scale);
                 EmitModel(batches, pool, model, pose, Linear(e.colour), 0, s);
                 if (e.ring) EmitFillRing(e, pool, batches, f, at);

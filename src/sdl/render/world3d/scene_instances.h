@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "sdl/frame_view.h"
+#include "sdl/render/city_geometry.h"
 #include "sdl/render/world3d/city_mesh.h"
 #include "sdl/render/world3d/frustum.h"
 
@@ -23,7 +24,12 @@ struct SceneFrame {
     float dt = 0;     // seconds the animations advance
     double time = 0;  // seconds, for blinking
     const std::vector<char>* partShown = nullptr;  // city parts shown now
+    const CityGeometry* roads = nullptr;            // street lamps turn their arms to the nearest
 };
+
+// Which way (a heading in radians, 0 along +z, growing towards +x) a street lamp at `at` should
+// hold its arm: towards the nearest point of a road's centre line within 30 m, else `fallback`.
+float ArmTowardsRoad(const CityGeometry* roads, glm::vec3 at, float fallback);
 
 // Adds every object's instances and the trees'. The cab replaces the driven bus in the
 // first-person view.

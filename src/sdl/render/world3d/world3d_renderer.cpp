@@ -255,6 +255,7 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     sf.dt = dt;
     sf.time = time_;
     sf.partShown = &partShown_;
+    sf.roads = &cityShapes_;
     batches_.Begin(pool_.partCount());
     EmitScene(list_, pool_, batches_, city_, treeModel_, sf);
     if (batches_.batchCount() < pool_.partCount()) {
