@@ -334,3 +334,96 @@ TEST(CabModel, WheelAndGearLetterShowLowInTheDriversView) {
 
 }  // namespace
 }  // namespace bus::sdl
+
+namespace bus::sdl {
+namespace {
+
+// The lit (Lamp) vertices of a fill ring by their angle clockwise from +z seen from above, in
+// degrees 0..360, with their colour's red.
+std::vector<std::pair<float, int>> LitAngles(const Model& m) {
+    std::vector<std::pair<float, int>> out;
+    for (const ModelPart& p : m.parts)
+        for (const MeshVertex& v : p.mesh.vertices) {
+            if (v.material != static_cast<std::uint8_t>(Material::Lamp)) continue;
+            float a = std::atan2(v.position.x, v.position.z) * 57.29578f;
+            if (a < -0.01f) a += 360;
+            out.emplace_back(a, v.colour[0] + 256 * v.colour[1]);
+        }
+    return out;
+}
+
+TEST(FillRingModel, FillsClockwiseToItsAmountAndTheSafePaletteCutsItWithATick) {
+    const SDL_Color amber{255, 190, 30, 255};
+    const int whiteKey = 255 + 256 * 255;
+    struct Case {
+        float fill;
+        float lastDegrees;  // where the lit arc ends
+    };
+    for (const Case c : {Case{0.5f, 180}, Case{0.25f, 90}, Case{0.75f, 270}}) {
+        SCOPED_TRACE(c.fill);
+        const Model plain = BuildFillRingModel(1.4f, 2, c.fill, amber, false);
+        ASSERT_TRUE(ModelIsSound(plain));
+        float hi = 0;
+        for (const auto& [a, colour] : LitAngles(plain)) {
+            hi = std::max(hi, a);
+            EXPECT_NE(colour, whiteKey) << "a tick without the safe palette";
+        }
+        EXPECT_NEAR(hi, c.lastDegrees, 0.1f);
+
+        const Model safe = BuildFillRingModel(1.4f, 2, c.fill, amber, true);
+        ASSERT_TRUE(ModelIsSound(safe));
+        std::set<int> segments;
+        bool tick = false;
+        for (const auto& [a, colour] : LitAngles(safe)) {
+            if (colour == whiteKey) {
+                tick = true;
+                EXPECT_NEAR(a, c.lastDegrees, 4) << "the tick away from the end";
+                continue;
+            }
+            // Every lit vertex lies in a twelfth's first 24 degrees: the gaps stay dark.
+            const float inTwelfth = std::fmod(a + 1e-3f, 30.0f);
+            EXPECT_LE(inTwelfth, 24.01f) << a;
+            segments.insert(static_cast<int>((a - 0.01f) / 30));
+        }
+        EXPECT_TRUE(tick);
+        EXPECT_EQ(segments.size(), static_cast<std::size_t>(std::lround(c.fill * 12)));
+    }
+    // Full: lit all the way round, in steps of a 48th.
+    std::set<int> steps;
+    for (const auto& [a, colour] : LitAngles(BuildFillRingModel(1.4f, 2, 1, amber, false)))
+        steps.insert(static_cast<int>(std::lround(a / 7.5f)) % 48);
+    EXPECT_EQ(steps.size(), 48u);
+    // Empty: the track alone, nothing lit.
+    EXPECT_TRUE(LitAngles(BuildFillRingModel(1.4f, 2, 0, amber, true)).empty());
+}
+
+TEST(PropModels, SafePaletteSignalRingsOnlyItsLitLampAndShapesTheLamps) {
+    const Model plain = BuildPropModel(Look::Signal, 0, {1, 1, 1});
+    const Model safe = BuildPropModel(Look::Signal, 0, {1, 1, 1}, true);
+    ASSERT_TRUE(ModelIsSound(safe));
+    EXPECT_TRUE(PartsOf(plain, PartRole::SignalRing).empty());
+    const auto rings = PartsOf(safe, PartRole::SignalRing);
+    ASSERT_EQ(rings.size(), 3u);
+    std::set<int> slots;
+    for (const ModelPart* r : rings) slots.insert(r->slot);
+    EXPECT_EQ(slots, (std::set<int>{1, 2, 3}));
+    // The stop lamp is a square and the wait lamp a bar, wider than tall; go stays round.
+    auto extent = [](const ModelPart& p) {
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const MeshVertex& v : p.mesh.vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+        return hi - lo;
+    };
+    const glm::vec3 stop = extent(*PartsOf(safe, PartRole::SignalRed)[0]);
+    const glm::vec3 wait = extent(*PartsOf(safe, PartRole::SignalAmber)[0]);
+    EXPECT_NEAR(stop.x, stop.y, 1e-4f);
+    EXPECT_GT(wait.x, 2 * wait.y);
+    EXPECT_LT(PartsOf(safe, PartRole::SignalRed)[0]->mesh.vertices.size(),
+              PartsOf(safe, PartRole::SignalGreen)[0]->mesh.vertices.size());
+    // The safe red is no longer a red a red-green eye confuses with green: more green in it.
+    const MeshVertex& red = PartsOf(safe, PartRole::SignalRed)[0]->mesh.vertices[0];
+    const MeshVertex& plainRed = PartsOf(plain, PartRole::SignalRed)[0]->mesh.vertices[0];
+    EXPECT_GT(red.colour[1] * plainRed.colour[0], plainRed.colour[1] * red.colour[0]);
+}
+
+}  // namespace
+}  // namespace bus::sdl
