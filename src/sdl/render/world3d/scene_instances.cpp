@@ -253,9 +253,9 @@ Model WashDropModel() {
     m.parts.emplace_back();
     MeshWriter w(m.parts.back().mesh);
     w.Style({190, 222, 245, 255}, Material::Water);
-    w.Box({-0.05f, -0.05f, -0.05f}, {0.05f, 0.05f, 0.05f});
-    m.boundsMin = glm::vec3(-0.05f);
-    m.boundsMax = glm::vec3(0.05f);
+    w.Box({-0.05f, -0.14f, -0.05f}, {0.05f, 0.14f, 0.05f});  // a streak of falling water
+    m.boundsMin = {-0.05f, -0.14f, -0.05f};
+    m.boundsMax = {0.05f, 0.14f, 0.05f};
     return m;
 }
 
@@ -264,9 +264,9 @@ Model WashFoamModel() {
     m.parts.emplace_back();
     MeshWriter w(m.parts.back().mesh);
     w.Style({240, 244, 248, 255}, Material::Plain);
-    w.Cylinder({0, 0.02f, 0}, {0, 1, 0}, 1, 0.02f, 10);
-    m.boundsMin = {-1, 0, -1};
-    m.boundsMax = {1, 0.04f, 1};
+    w.Cylinder({0, 0.1f, 0}, {0, 1, 0}, 1, 0.03f, 10);  // above the road's surface
+    m.boundsMin = {-1, 0.07f, -1};
+    m.boundsMax = {1, 0.13f, 1};
     return m;
 }
 

@@ -39,7 +39,7 @@ void WashSprayAt(bool running, double t, float width, float length, WashSpray& o
     }
     for (int i = 0; i < WashSpray::kFoam; ++i) {
         const std::uint32_t h = Mix(static_cast<std::uint32_t>(i) * 40503U + 3U);
-        const float x = ((h & 0x3FF) / 1023.0f - 0.5f) * hx * 2.2f;
+        const float x = ((h & 0x3FF) / 1023.0f - 0.5f) * hx * 2.6f;  // out from under the bus
         const float z = (((h >> 10) & 0x3FF) / 1023.0f - 0.5f) * hz * 2;
         const float r = (0.25f + ((h >> 20) & 0xF) * 0.03f) * (1.0f + 0.25f * std::sin(time * 3 + static_cast<float>(i)));
         out.foamAt[out.foam++] = {x, r, z};

@@ -7,7 +7,7 @@
 namespace bus::sdl {
 
 struct WashSpray {
-    static constexpr int kDropsPerSide = 28;
+    static constexpr int kDropsPerSide = 40;
     static constexpr int kDrops = kDropsPerSide * 2;
     static constexpr int kFoam = 36;
 
