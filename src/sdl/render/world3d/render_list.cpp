@@ -210,8 +210,16 @@ void RenderList::Classify(SceneItem& e, std::size_t index, ModelPool& pool) {
         default: break;
     }
     e.kind = ItemKind::Prop;
-    if (style.look == Look::StopBay || style.look == Look::Station || style.look == Look::Parking)
-        e.ring = o.GetComponentInChildren<Image>(true);  // shown only while a bus stands there
+    if (style.look == Look::StopBay || style.look == Look::Station || style.look == Look::Parking) {
+        // The radial one among its pictures, shown only while a bus stands there.
+        std::vector<Image*> images;
+        o.GetComponentsInChildren(images, true);
+        for (const Image* image : images)
+            if (image->fillMethod == FillMethod::Radial) {
+                e.ring = image;
+                break;
+            }
+    }
     e.model = PropModel(pool, style.look, style.look == Look::SpeedSign ? NumberIn(o) : 0, SizeOf(e.collider));
     if (e.plaza && e.collider) e.boomModel = PropModel(pool, Look::Barrier, 0, {e.collider->size.x, 1.2f, 0.4f});
 }
