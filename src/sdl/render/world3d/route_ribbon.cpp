@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/anim/line_renderer.h"
+#include "platform/core/game_object.h"
 #include "sdl/render/safe_palette.h"
 #include "sdl/render/ui_style.h"
 #include "sdl/sdl_color.h"
@@ -56,7 +57,13 @@ void RouteRibbon::Update(const FrameView& frame, double time, GLuint instanceBuf
             Quad(mesh_, a + right, a - right, b - right, b + right, {0, 1, 0}, c);
         }
     }
-    if (frame.hasMarker) {
+    // Once the bus is at the stop the post has done its work and would only stand in the view.
+    bool arrived = false;
+    if (frame.cameraTarget) {
+        const Vec3 bus = frame.cameraTarget->position();
+        arrived = std::hypot(bus.x - frame.marker.x, bus.z - frame.marker.z) < kArrivedMetres;
+    }
+    if (frame.hasMarker && !arrived) {
         // A tall thin post of light, pulsing, seen over the roofs from down the street.
         const float pulse = 0.5f + 0.5f * static_cast<float>(std::sin(time * 4.0));
         const glm::vec3 at{frame.marker.x, 0, frame.marker.z};

@@ -1,5 +1,5 @@
 // The route line on the road in 3D: a ribbon a little above the asphalt along the level's line
-// renderer, and a beacon over the next place the level sends the bus. Rebuilt each frame into
+// renderer, and a beacon over the next place the level sends the bus until it gets there. Rebuilt each frame into
 // storage kept from frame to frame (the line moves as the bus goes along it).
 #pragma once
 #include "sdl/frame_view.h"
@@ -14,6 +14,8 @@ public:
     // Draws it with the lit program bound; true when something was drawn.
     bool Draw(GLuint instanceBuffer) const;
     void Release() { gpu_.Release(); }
+    // The beacon goes out while the bus is this close to it.
+    static constexpr float kArrivedMetres = 14;
 
 private:
     MeshData mesh_;

@@ -340,7 +340,10 @@ void EmitScene(RenderList& list, ModelPool& pool, InstanceBatches& batches, cons
         if (o.destroyed() || !o.activeInHierarchy()) continue;
         if (e.wash) EmitWash(e, pool, batches, f);
         if (e.kind == ItemKind::None) continue;
-        if (e.collider && !e.collider->isActiveAndEnabled() && e.kind == ItemKind::Prop) continue;
+        // A switched-off volume is gone (a red light that turned green), but a stop's shelter or
+        // a station stays where it stands once its trigger has done its work.
+        const bool furniture = e.look == Look::StopBay || e.look == Look::Station || e.look == Look::Parking;
+        if (e.collider && !e.collider->isActiveAndEnabled() && e.kind == ItemKind::Prop && !furniture) continue;
         const Vec3 at = e.collider ? e.collider->worldCenter() : o.position();
         float reach = e.kind == ItemKind::Bus ? e.shape.length : (e.model >= 0 ? pool.model(e.model).radius : 10);
         if (e.scaled) reach = std::max(e.scale.x, e.scale.z);
