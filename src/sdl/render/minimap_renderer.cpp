@@ -20,6 +20,36 @@ void MinimapRenderer::SetCity(const CityGeometry& city) {
     // Roads light on dark blocks: the way reads at a glance.
     CityMeshBuilder::BuildMap(city, mesh_, {196, 204, 214, 255}, {40, 48, 60, 255});
     icons_ = city.icons;
+    fresh_ = false;
+}
+
+const LineRenderer* MinimapRenderer::FindRoute(const Engine& engine, const FrameView& frame) {
+    const LineRenderer* route = frame.route;
+    if (!route) {
+        lines_.clear();
+        engine.FindAll<LineRenderer>(lines_);
+        for (const LineRenderer* l : lines_)
+            if (l->shown() && l->positionCount() >= 2) {
+                route = l;
+                break;
+            }
+    }
+    return route && route->shown() && route->positionCount() >= 2 ? route : nullptr;
+}
+
+// The point before the one nearest the bus: the route is drawn bright from there on.
+std::size_t MinimapRenderer::RouteFrom(const LineRenderer& route, float cx, float cz) {
+    const auto& pts = route.positions();
+    std::size_t nearest = 0;
+    float best = 1e30f;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const float d = std::hypot(pts[i].x - cx, pts[i].z - cz);
+        if (d < best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    return nearest > 0 ? nearest - 1 : 0;
 }
 
 // Each station by colour and shape: fuel an orange square, service a violet diamond, tyres a
@@ -68,26 +98,62 @@ void MinimapRenderer::Draw(const Engine& engine, const FrameView& frame, Painter
     p.RoundedRect(r.x, r.y, r.w, r.h, style::kRadius, {22, 30, 40, 235});
     const float scale = p.PixelScale();
     p.Flush();
-    if (p.isOpen() && picture_.Resize(static_cast<int>(std::lround(r.w * scale)), static_cast<int>(std::lround(r.h * scale)))) {
-        // Inside the target only the map's own rectangle of the canvas exists: no clip needed.
-        const bool clipped = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-        glDisable(GL_SCISSOR_TEST);
-        picture_.Bind();
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
+    const int pw = static_cast<int>(std::lround(r.w * scale)), ph = static_cast<int>(std::lround(r.h * scale));
+    if (p.isOpen() && picture_.Resize(pw, ph)) {
         const SDL_FRect area{r.x, r.y, r.w, r.h};
-        p.SetArea(&area);
-        DrawContent(engine, frame, p, partShown, cx, cz);
-        p.SetArea(nullptr);
-        picture_.Unbind();
-        if (clipped) glEnable(GL_SCISSOR_TEST);
+        const LineRenderer* route = FindRoute(engine, frame);
+        // Pixels of the texture per metre, and turn steps that move the rim by a pixel.
+        // Headings are in degrees.
+        const float perMetre = zoom * scale, rim = std::min(r.w, r.h) / 2 * scale * 0.0174533f;
+        Look look;
+        look.width = pw;
+        look.height = ph;
+        look.x = std::lround(cx * perMetre);
+        look.z = std::lround(cz * perMetre);
+        look.turn = std::lround(heading * rim);
+        look.arrow = target ? std::lround(target->heading() * 10 * scale * 0.0174533f) : 0;  // its tip 10 px out
+        look.zoom = zoom;
+        look.marker = frame.hasMarker;
+        if (frame.hasMarker) {
+            const Point2 m = camera_.ToScreen(frame.marker);
+            look.markerX = std::lround(m.x * scale);
+            look.markerY = std::lround(m.y * scale);
+            const SDL_Color c = Shown({60, 200, 110, 255});
+            look.markerColour = Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
+        }
+        look.route = route;
+        look.routeCount = route ? route->positionCount() : 0;
+        look.routeFrom = route ? RouteFrom(*route, cx, cz) : 0;
+        if (route)
+            for (const Vec3& q : route->positions()) look.routeSum += q.x + 3 * q.z;
+        const bool partsSame = partShown ? partsDrawn_ == *partShown : partsDrawn_.empty();
+        if (!fresh_ || !(look == drawn_) || !partsSame) {
+            // Inside the target only the map's own rectangle of the canvas exists: no clip needed.
+            const bool clipped = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+            glDisable(GL_SCISSOR_TEST);
+            picture_.Bind();
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            p.SetArea(&area);
+            DrawContent(frame, p, partShown, route, look.routeFrom, cx, cz);
+            p.SetArea(nullptr);
+            picture_.Unbind();
+            if (clipped) glEnable(GL_SCISSOR_TEST);
+            drawn_ = look;
+            if (partShown) partsDrawn_.assign(partShown->begin(), partShown->end());
+            else partsDrawn_.clear();
+            fresh_ = true;
+            ++redraws_;
+        }
         p.SetBlendMode(Painter::Premultiplied());
         p.Texture(&picture_.colour(), area);
         p.SetBlendMode(SDL_BLENDMODE_BLEND);
     } else {
         const SDL_Rect clip{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
         p.SetClip(&clip);
-        DrawContent(engine, frame, p, partShown, cx, cz);
+        fresh_ = false;
+        const LineRenderer* route = FindRoute(engine, frame);
+        DrawContent(frame, p, partShown, route, route ? RouteFrom(*route, cx, cz) : 0, cx, cz);
         p.SetClip(nullptr);
     }
     // North pointer on the rim when the map turns.
@@ -102,38 +168,17 @@ void MinimapRenderer::Draw(const Engine& engine, const FrameView& frame, Painter
 
 // What lies inside the map's rectangle: the city, the stations, the route ahead, the next stop
 // and the bus.
-void MinimapRenderer::DrawContent(const Engine& engine, const FrameView& frame, Painter& p,
-                                  const std::vector<char>* partShown, float cx, float cz) {
+void MinimapRenderer::DrawContent(const FrameView& frame, Painter& p, const std::vector<char>* partShown,
+                                  const LineRenderer* route, std::size_t routeFrom, float cx, float cz) {
     const UiRect r = frame.minimapRect;
     const GameObject* target = frame.cameraTarget;
     mesh_.Draw(p, camera_, partShown);
     DrawIcons(p);
 
-    // The route line ahead, drawn bright from the point nearest the bus onwards.
-    const LineRenderer* route = frame.route;
-    if (!route) {
-        lines_.clear();
-        engine.FindAll<LineRenderer>(lines_);
-        for (const LineRenderer* l : lines_)
-            if (l->shown() && l->positionCount() >= 2) {
-                route = l;
-                break;
-            }
-    }
-    if (route && route->shown() && route->positionCount() >= 2) {
+    if (route) {
         const auto& pts = route->positions();
-        std::size_t nearest = 0;
-        float best = 1e30f;
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-            const float d = std::hypot(pts[i].x - cx, pts[i].z - cz);
-            if (d < best) {
-                best = d;
-                nearest = i;
-            }
-        }
-        const std::size_t from = nearest > 0 ? nearest - 1 : 0;
-        DrawWorldPolyline(p, camera_, std::span<const Vec3>(pts).first(from + 1), 3, WithAlpha(style::kAccent, 0.35f));
-        DrawWorldPolyline(p, camera_, std::span<const Vec3>(pts).subspan(from), 4, style::kAccent);
+        DrawWorldPolyline(p, camera_, std::span<const Vec3>(pts).first(routeFrom + 1), 3, WithAlpha(style::kAccent, 0.35f));
+        DrawWorldPolyline(p, camera_, std::span<const Vec3>(pts).subspan(routeFrom), 4, style::kAccent);
     }
     if (frame.hasMarker) {
         Point2 m = camera_.ToScreen(frame.marker);

@@ -1,8 +1,7 @@
 #version 330 core
 // The sky seen along each pixel's ray: from the horizon's haze up to the zenith, darker at
 // night, with the sun's disc and the fog closing it in.
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vRay;
 uniform vec3 uSkyColour;   // linear
 uniform vec3 uFogColour;   // linear
 uniform vec3 uSunDir;
@@ -12,9 +11,7 @@ uniform float uFog;
 out vec4 fragColour;
 
 void main() {
-    vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vRay);
     float up = clamp(dir.y, 0.0, 1.0);
     vec3 zenith = uSkyColour * vec3(0.3, 0.5, 1.0) * mix(1.0, 0.25, uNight);
     vec3 horizon = uSkyColour * mix(0.72, 0.6, uNight) + vec3(0.04) * (1.0 - uNight);

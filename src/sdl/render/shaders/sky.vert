@@ -1,8 +1,12 @@
 #version 330 core
-// One triangle over the whole view, at the far plane.
-out vec2 vNdc;
+// One triangle over the whole view, at the far plane. The ray from the near plane to the far
+// one varies linearly over the screen, so it is worked out here, not per pixel.
+uniform mat4 uInverseViewProj;
+out vec3 vRay;
 void main() {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    vNdc = p;
+    vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vec4 near = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }

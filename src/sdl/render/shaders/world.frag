@@ -12,7 +12,7 @@ in vec3 vSun;
 in vec3 vSheen;
 in float vFog;
 #ifdef SHADOWS
-in vec4 vSunPos;
+in vec3 vSunPos;
 uniform sampler2DShadow uShadowMap;
 #endif
 
@@ -68,7 +68,7 @@ void main() {
 
     vec3 sun = vSun;
 #ifdef SHADOWS
-    vec3 p = vSunPos.xyz / vSunPos.w * 0.5 + 0.5;
+    vec3 p = vSunPos;
     // One tap: the map's linear filter already compares the four texels round it.
     if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) sun *= texture(uShadowMap, vec3(p.xy, p.z - 0.002));
 #endif

@@ -36,7 +36,7 @@ out vec3 vSun;      // sunlight reaching the face, before the shadow
 out vec3 vSheen;    // the sky and the sun mirrored by a shiny face, before its shine
 out float vFog;
 #ifdef SHADOWS
-out vec4 vSunPos;
+out vec3 vSunPos;  // the shadow map's texture coordinates and depth (the sun's view is orthographic)
 #endif
 
 invariant gl_Position;
@@ -60,7 +60,7 @@ void main() {
     vSheen = uFogColour * 0.6 * fresnel + uSunColour * pow(max(dot(r, uSunDir), 0.0), 48.0);
     vFog = clamp(1.0 - exp(-uFogDensity * length(world.xyz - uCameraPos)), 0.0, 1.0);
 #ifdef SHADOWS
-    vSunPos = uSunViewProj * world;
+    vSunPos = (uSunViewProj * world).xyz * 0.5 + 0.5;
 #endif
     gl_Position = uViewProj * world;
 }

@@ -12,11 +12,12 @@ void OrderChunksByPlace(CityMesh& city) {
     for (std::size_t i = 0; i < n; ++i) {
         const CityChunk& c = city.chunks[i];
         const glm::vec3 centre = (c.boundsMin + c.boundsMax) * 0.5f;
-        // Chunks larger than a cell (the ground under the whole city) go first, on their own.
+        // Chunks larger than a cell (the ground under the whole city) go last, on their own: all
+        // else stands on them, so drawn after it most of their pixels fail the depth test early.
         const bool huge = c.boundsMax.x - c.boundsMin.x > kDrawCellMetres * 2 || c.boundsMax.z - c.boundsMin.z > kDrawCellMetres * 2;
         const auto cx = static_cast<std::int64_t>(std::floor(centre.x / kDrawCellMetres)) + (1 << 15);
         const auto cz = static_cast<std::int64_t>(std::floor(centre.z / kDrawCellMetres)) + (1 << 15);
-        keys[i] = {huge ? -1 : ((cz << 16 | cx) << 12) + (c.part + 1), i};
+        keys[i] = {huge ? INT64_MAX : ((cz << 16 | cx) << 12) + (c.part + 1), i};
     }
     std::stable_sort(keys.begin(), keys.end());
     std::vector<std::uint32_t> indices;

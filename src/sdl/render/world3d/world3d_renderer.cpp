@@ -190,37 +190,38 @@ void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const FrameView& 
     glUniform1f(sky_->Uniform("uFog"), fog * 0.85f);
 }
 
-void World3DRenderer::DrawWorld(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance) {
-    if (!cityGpu_.empty()) {
-        cityGpu_.Bind(batches_.buffer(), 0);
-        // Neighbouring chunks that are both drawn go in one call.
-        std::uint32_t runFirst = 0, runCount = 0;
-        for (const CityChunk& c : city_.chunks) {
-            if (!ChunkShown(c, partShown_)) continue;
-            const glm::vec3 centre = (c.boundsMin + c.boundsMax) * 0.5f;
-            const float radius = glm::length(c.boundsMax - c.boundsMin) * 0.5f;
-            const glm::vec2 d(std::max({0.0f, c.boundsMin.x - camera.x, camera.x - c.boundsMax.x}),
-                              std::max({0.0f, c.boundsMin.z - camera.z, camera.z - c.boundsMax.z}));
-            if (glm::length(d) > drawDistance || !frustum.Sees(centre, radius)) continue;
-            // Flat chunks (the ground, open areas) cast no shadow worth a pass over the map.
-            if (shadowPass && c.boundsMax.y - c.boundsMin.y < 0.5f) continue;
-            if (runCount > 0 && runFirst + runCount == c.firstIndex) {
-                runCount += c.indexCount;
-                continue;
-            }
-            if (runCount > 0) {
-                GpuMesh::Draw(runFirst, runCount, 1);
-                ++stats_.drawCalls;
-            }
-            runFirst = c.firstIndex;
-            runCount = c.indexCount;
+void World3DRenderer::DrawCity(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance) {
+    if (cityGpu_.empty()) return;
+    cityGpu_.Bind(batches_.buffer(), 0);
+    // Neighbouring chunks that are both drawn go in one call.
+    std::uint32_t runFirst = 0, runCount = 0;
+    for (const CityChunk& c : city_.chunks) {
+        if (!ChunkShown(c, partShown_)) continue;
+        const glm::vec3 centre = (c.boundsMin + c.boundsMax) * 0.5f;
+        const float radius = glm::length(c.boundsMax - c.boundsMin) * 0.5f;
+        const glm::vec2 d(std::max({0.0f, c.boundsMin.x - camera.x, camera.x - c.boundsMax.x}),
+                          std::max({0.0f, c.boundsMin.z - camera.z, camera.z - c.boundsMax.z}));
+        if (glm::length(d) > drawDistance || !frustum.Sees(centre, radius)) continue;
+        // Flat chunks (the ground, open areas) cast no shadow worth a pass over the map.
+        if (shadowPass && c.boundsMax.y - c.boundsMin.y < 0.5f) continue;
+        if (runCount > 0 && runFirst + runCount == c.firstIndex) {
+            runCount += c.indexCount;
+            continue;
         }
         if (runCount > 0) {
             GpuMesh::Draw(runFirst, runCount, 1);
             ++stats_.drawCalls;
         }
+        runFirst = c.firstIndex;
+        runCount = c.indexCount;
     }
-    if (!shadowPass && route_.Draw(batches_.buffer())) ++stats_.drawCalls;
+    if (runCount > 0) {
+        GpuMesh::Draw(runFirst, runCount, 1);
+        ++stats_.drawCalls;
+    }
+}
+
+void World3DRenderer::DrawModels(bool shadowPass) {
     if (pool_.gpu().empty()) return;
     for (int b = 0; b < batches_.batchCount(); ++b) {
         const GLsizei n = batches_.count(b);
@@ -299,7 +300,8 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         glPolygonOffset(1.5f, 3.0f);
         shadow_->Use();
         glUniformMatrix4fv(shadow_->Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
-        DrawWorld(true, Frustum::Of(sunViewProj), {t.x, 0, t.z}, kShadowHalfSize * 1.5f);
+        DrawModels(true);
+        DrawCity(true, Frustum::Of(sunViewProj), {t.x, 0, t.z}, kShadowHalfSize * 1.5f);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
     }
@@ -329,7 +331,11 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     lit.Use();
     SetLitUniforms(lit, frame, eye, sunViewProj, shadows);
     lit.Use();
-    DrawWorld(false, frustum, eye.position, drawDistance);
+    // The models first: the bus and what is near it hide much of the city behind, whose pixels
+    // then fail the depth test before they are shaded.
+    DrawModels(false);
+    DrawCity(false, frustum, eye.position, drawDistance);
+    if (route_.Draw(batches_.buffer())) ++stats_.drawCalls;
     // The sky last, at the far plane, only where nothing was drawn.
     sky_->Use();
     glDepthMask(GL_FALSE);

@@ -76,7 +76,8 @@ private:
     void ReserveBatches();
     bool EnsureOwnTarget(int width, int height, int samples);
     static bool TargetHasDepth(GLuint framebuffer);
-    void DrawWorld(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
+    void DrawCity(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
+    void DrawModels(bool shadowPass);
     void SetLitUniforms(const ShaderProgram& lit, const FrameView& frame, const struct Eye& eye,
                         const glm::mat4& sunViewProj, bool shadows);
 
