@@ -327,12 +327,14 @@ struct Shot {
     SDL_Surface* png = nullptr;
 };
 
-Shot PlayAndShoot(const std::string& display, bool holdThrottle, const char* seconds, const std::string& name) {
+// bus-sim with these arguments after its level-0 start, its screenshot loaded and what it printed.
+Shot PlayAndShoot(const std::string& display, const std::vector<std::string>& args, const char* seconds,
+                  const std::string& name) {
     const std::string save = FreshDir(name + "_save");
     const std::string shot = ::testing::TempDir() + name + "_" + std::to_string(getpid()) + ".png";
     std::vector<std::string> argv = {BUS_SIM_EXE, "--level", "0", "--save-dir", save, "--screenshot", shot,
                                      "--after-seconds", seconds};
-    if (holdThrottle) argv.push_back("--hold-throttle");
+    argv.insert(argv.end(), args.begin(), args.end());
     Shot out;
     int code = -1;
     {
@@ -359,8 +361,8 @@ TEST(WindowGameXvfb, DashboardShowsTheSpeedWhileDriving) {
     test::XvfbServer server;
     ASSERT_FALSE(server.display().empty()) << server.why();
 
-    Shot driving = PlayAndShoot(server.display(), true, "8", "dashboard_driving");
-    Shot standing = PlayAndShoot(server.display(), false, "3", "dashboard_standing");
+    Shot driving = PlayAndShoot(server.display(), {"--hold-throttle"}, "8", "dashboard_driving");
+    Shot standing = PlayAndShoot(server.display(), {}, "3", "dashboard_standing");
     ASSERT_NE(driving.png, nullptr) << driving.said;
     ASSERT_NE(standing.png, nullptr) << standing.said;
     EXPECT_NE(standing.said.find("dashboard: 0 KMH"), std::string::npos) << standing.said;
@@ -860,28 +862,10 @@ double LuminanceIn(const SDL_Surface* png, int x0, int y0, int x1, int y1) {
     return sum / ((x1 - x0) * (y1 - y0));
 }
 
-Shot ShootView(const std::string& display, const std::vector<std::string>& look, const std::string& name) {
-    const std::string save = FreshDir(name + "_save");
-    const std::string shot = ::testing::TempDir() + name + "_" + std::to_string(getpid()) + ".png";
-    std::vector<std::string> argv = {BUS_SIM_EXE, "--level", "0", "--save-dir", save, "--hold-throttle",
-                                     "--weather", "clear", "--screenshot", shot, "--after-seconds", "3"};
-    argv.insert(argv.end(), look.begin(), look.end());
-    Shot out;
-    {
-        Child game(argv, EnvironmentWith({"DISPLAY=" + display}), shot + ".out", shot + ".err");
-        if (!game.started() || game.Wait(90) != 0) {
-            out.said = ReadFile(shot + ".out") + ReadFile(shot + ".err");
-            return out;
-        }
-    }
-    out.said = ReadFile(shot + ".out");
-    if (SDL_Surface* loaded = IMG_Load(shot.c_str())) {
-        out.png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-    }
-    fs::remove_all(save);
-    fs::remove(shot);
-    return out;
+// A few seconds of level 0 in clear weather with the throttle held, seen as `look` says.
+Shot ShootView(const std::string& display, std::vector<std::string> look, const std::string& name) {
+    look.insert(look.end(), {"--hold-throttle", "--weather", "clear"});
+    return PlayAndShoot(display, look, "3", name);
 }
 
 TEST(WindowGameViews, EachViewShowsTheCityIn3DUnderTheHud) {

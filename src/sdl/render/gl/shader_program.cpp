@@ -85,7 +85,15 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool ShaderProgram::Load(const std::string& dir, const std::string& vertexFile, const std::string& fragmentFile) {
+std::string WithDefines(const std::string& source, const std::string& defines) {
+    if (defines.empty()) return source;
+    const std::size_t eol = source.find('\n');
+    if (eol == std::string::npos) return source + "\n" + defines + "#line 2\n";
+    return source.substr(0, eol + 1) + defines + "#line 2\n" + source.substr(eol + 1);
+}
+
+bool ShaderProgram::Load(const std::string& dir, const std::string& vertexFile, const std::string& fragmentFile,
+                         const std::string& defines) {
     std::string vs, fs;
     if (!ReadText(dir + "/" + vertexFile, vs)) {
         error_ = dir + "/" + vertexFile + ": cannot be read";
@@ -95,7 +103,7 @@ bool ShaderProgram::Load(const std::string& dir, const std::string& vertexFile, 
         error_ = dir + "/" + fragmentFile + ": cannot be read";
         return false;
     }
-    return Build(vs, vertexFile, fs, fragmentFile);
+    return Build(WithDefines(vs, defines), vertexFile, WithDefines(fs, defines), fragmentFile);
 }
 
 bool ShaderProgram::Build(const std::string& vertexSource, const std::string& vertexName,

@@ -20,7 +20,10 @@ public:
 
     // Reads `<dir>/<vertexFile>` and `<dir>/<fragmentFile>`, compiles and links them. False with
     // error() set ("sky.frag:12: error: ..."); a program that was loaded before is kept then.
-    bool Load(const std::string& dir, const std::string& vertexFile, const std::string& fragmentFile);
+    // `defines` (lines such as "#define SHADOWS 1\n") go in after each file's #version line, so
+    // one file gives the variants a frame picks from; errors keep the file's own line numbers.
+    bool Load(const std::string& dir, const std::string& vertexFile, const std::string& fragmentFile,
+              const std::string& defines = "");
     // The same from source texts; `vertexName` and `fragmentName` name them in errors.
     bool Build(const std::string& vertexSource, const std::string& vertexName, const std::string& fragmentSource,
                const std::string& fragmentName);
@@ -36,6 +39,9 @@ private:
     GLuint program_ = 0;
     std::string error_;
 };
+
+// `defines` put in after the first line of `source` (its #version), lines renumbered to match.
+std::string WithDefines(const std::string& source, const std::string& defines);
 
 // The driver's log with its "0:12(5):" or "0(12) :" places turned into "name:12:"; exposed for tests.
 std::string NameLogLines(const std::string& log, const std::string& name);

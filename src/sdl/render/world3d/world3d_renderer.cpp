@@ -11,7 +11,6 @@
 #include "sdl/render/world3d/chunk_order.h"
 #include "sdl/render/world3d/eye.h"
 #include "sdl/render/world3d/scene_instances.h"
-#include "sdl/render/world3d/shader_variant.h"
 
 namespace bus::sdl {
 
@@ -35,7 +34,7 @@ bool World3DRenderer::Init(const std::string& shaderDir) {
     for (auto* p : {&lit_[0], &lit_[1], &lit_[2], &lit_[3], &sky_, &shadow_}) *p = std::make_unique<ShaderProgram>();
     for (int v = 0; v < 4; ++v) {
         const std::string defines = std::string(v & 1 ? "#define SHADOWS 1\n" : "") + (v & 2 ? "#define LIGHTS 1\n" : "");
-        if (!LoadShaderVariant(*lit_[v], dir, "world.vert", "world.frag", defines)) {
+        if (!lit_[v]->Load(dir, "world.vert", "world.frag", defines)) {
             error_ = lit_[v]->error();
             return false;
         }

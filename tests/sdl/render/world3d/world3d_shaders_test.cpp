@@ -11,7 +11,6 @@
 
 #include "sdl/gl_canvas.h"
 #include "sdl/render/gl/shader_program.h"
-#include "sdl/render/world3d/shader_variant.h"
 #include "sdl/render/world3d/world3d_renderer.h"
 
 namespace bus::sdl {
@@ -58,7 +57,7 @@ TEST_F(World3DShaders, AFaultNamesTheFileAndItsLine) {
     world.Release();
 
     ShaderProgram plain;
-    EXPECT_FALSE(LoadShaderVariant(plain, dir.string(), "world.vert", "world.frag", ""));
+    EXPECT_FALSE(plain.Load(dir.string(), "world.vert", "world.frag"));
     EXPECT_NE(plain.error().find("world.frag:5:"), std::string::npos) << plain.error();
     fs::remove_all(dir);
 }
