@@ -215,7 +215,7 @@ Model BuildBusModel(const BusShape& shape, const WheelStyle& wheel) {
     for (int a = 0; a < s.axleCount; ++a) {
         for (int side = 0; side < 2; ++side) {
             const float sx = side == 0 ? -1.0f : 1.0f;
-            WheelSpec ws;
+            WheelPlace ws;
             ws.radius = s.wheelRadius;
             ws.width = 0.3f;
             ws.centre = {sx * (d.hx - ws.width / 2 + 0.02f), s.wheelRadius, s.axles[a]};

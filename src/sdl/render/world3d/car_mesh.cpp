@@ -102,7 +102,7 @@ Model BuildCarModel(CarKind kind, glm::vec3 size) {
     const float axles[2] = {axle, -axle};
     for (int a = 0; a < 2; ++a)
         for (int side = 0; side < 2; ++side) {
-            WheelSpec ws;
+            WheelPlace ws;
             ws.radius = r;
             ws.width = 0.2f;
             ws.centre = {(side ? 1.0f : -1.0f) * (width / 2 - 0.13f), r, axles[a]};

@@ -14,7 +14,7 @@ inline constexpr SDL_Color kTrim{34, 36, 40, 255};
 
 ModelPart& AddPart(Model& m, PartRole role, glm::vec3 pivot = glm::vec3{0}, int slot = 0);
 
-struct WheelSpec {
+struct WheelPlace {
     glm::vec3 centre{0};
     float radius = 0.4f;
     float width = 0.25f;
@@ -23,7 +23,7 @@ struct WheelSpec {
     bool steers = false;
     bool onRear = false;
 };
-void AddWheel(Model& m, const WheelSpec& spec, const WheelStyle& style);
+void AddWheel(Model& m, const WheelPlace& place, const WheelStyle& style);
 
 // A lamp of `role` as a box between two corners, lit in its colour; lamps of one role (and
 // section) go into one part, whose pivot is their middle.

@@ -20,7 +20,7 @@ ModelPart& AddPart(Model& m, PartRole role, glm::vec3 pivot, int slot) {
     return p;
 }
 
-void AddWheel(Model& m, const WheelSpec& s, const WheelStyle& style) {
+void AddWheel(Model& m, const WheelPlace& s, const WheelStyle& style) {
     ModelPart& part = AddPart(m, PartRole::Wheel, s.centre, s.slot);
     part.steers = s.steers;
     part.onRear = s.onRear;
