@@ -38,7 +38,9 @@ sdl::FrameView FrameViewOf(Engine& engine) {
                                                                           !helper->gearText->text.empty())
         v.gear = helper->gearText->text[0];
     v.doorOpen = BusSetting::isdoorOpen;
-    v.showMinimap = bs->Maps ? bs->Maps->activeInHierarchy() : true;
+    // The map canvas sits in the map panel; the cab view hides the canvas, the ticket sale the panel.
+    const GameObject* map = bs->mapsCanvas ? bs->mapsCanvas : bs->Maps;
+    v.showMinimap = map ? map->activeInHierarchy() : true;
     v.minimap = engine.FindFirstActive<Minimap>();
     v.route = engine.FindFirstActive<LineRenderer>();
     // The next place the level asks the bus to go: the pick-up stop, the drop stop, the parking.
