@@ -2,14 +2,13 @@
 
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
-#include "level/bus_setting_helper.h"
 #include "level/drop_point.h"
 #include "level/parking.h"
 #include "level/pick_up_point.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/store/key_value_store.h"
-#include "platform/ui/text.h"
+#include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/minimap.h"
 #include "platform/world/vehicle_camera.h"
 #include "sdl/render/bus_wheels.h"
@@ -33,10 +32,10 @@ sdl::FrameView FrameViewOf(Engine& engine) {
         v.cameraPosition = cam->cameraPosition();
         v.cameraRotation = cam->cameraRotation();
     }
-    // The cab shows the letter the bus's own dashboard shows.
-    if (const auto* helper = engine.FindFirstActive<BusSettingHelper>(); helper && helper->gearText &&
-                                                                          !helper->gearText->text.empty())
-        v.gear = helper->gearText->text[0];
+    // The cab's gear letter reads the gearbox as the flat dashboard does; that dashboard is
+    // hidden (and stands still) while the driver looks from the cab.
+    if (const VehicleController* vc = bs->controllerV3)
+        v.gear = vc->neutral || vc->gearChanging ? 'N' : (vc->gear < 0 ? 'R' : 'D');
     v.doorOpen = BusSetting::isdoorOpen;
     // The map canvas sits in the map panel; the cab view hides the canvas, the ticket sale the panel.
     const GameObject* map = bs->mapsCanvas ? bs->mapsCanvas : bs->Maps;

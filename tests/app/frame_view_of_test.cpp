@@ -1,11 +1,12 @@
 // What the app tells the window about a frame of level 0: the cab view hides the map canvas and
-// with it the minimap; the other views show it.
+// with it the minimap, the other views show it; the cab's gear letter follows the gearbox.
 #include <gtest/gtest.h>
 
 #include "app/frame_view_of.h"
 #include "app/game_session.h"
 #include "level/bus_setting.h"
 #include "platform/core/engine.h"
+#include "platform/vehicle/vehicle_controller.h"
 #include "platform/world/vehicle_camera.h"
 #include "state/first_run.h"
 #include "state/scene_names.h"
@@ -35,6 +36,15 @@ TEST(FrameViewOf, TheMinimapFollowsTheMapCanvasThroughTheViews) {
         engine.Frame(1.0 / 60);
         EXPECT_EQ(FrameViewOf(engine).showMinimap, c.minimap) << static_cast<int>(c.view);
     }
+    // From the cab, with the flat dashboard hidden, the gear letter still follows the gearbox.
+    camera->SetView(CameraView::FirstPerson);
+    VehicleController* vc = engine.FindFirstActive<BusSetting>()->controllerV3;
+    ASSERT_NE(vc, nullptr);
+    vc->neutral = false;
+    vc->gearChanging = false;
+    vc->gear = -1;
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(FrameViewOf(engine).gear, 'R');
 }
 
 }  // namespace
