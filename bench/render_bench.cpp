@@ -1,7 +1,7 @@
 // Cost of drawing the 3D world: level 0 at 1280x720 into an offscreen target, the built-in
 // driver at the wheel and every object of the city in the scene, for 300 frames at Low and then
 // at High quality. Prints ms per frame (median, p95, GPU work included: each frame is finished
-// before the clock stops), draw calls per frame and the heap allocations the renderer made after
+// before the clock stops), the processor time of all threads per frame, draw calls per frame and the heap allocations the renderer made after
 // its first frame. Runs with or without a display; LP_NUM_THREADS limits llvmpipe's threads.
 //
 //   render_bench [--frames N] [--view chase|cab|top] [--night] [--quality low|high] [--png FILE]
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -41,17 +42,28 @@ struct Figures {
     double drawCalls = 0;
     long allocations = 0;
     long loopAllocations = 0;
+    double cpuMs = 0;  // every thread's processor time per frame, llvmpipe's included
 };
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 Figures Run(Engine& engine, sdl::World3DRenderer& renderer, const sdl::RenderTarget& target, bool high, int frames) {
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(frames));
     long drawCalls = 0, allocStart = 0, drawAllocs = 0;
+    double cpuStart = 0;
     for (int i = 0; i < frames; ++i) {
         engine.Frame(1.0 / 60.0);
         sdl::FrameView view = FrameViewOf(engine);
         view.highQuality = high;
-        if (i == 1) allocStart = bench_alloc::count.load();
+        if (i == 1) {
+            allocStart = bench_alloc::count.load();
+            cpuStart = ProcessCpuMs();
+        }
         const long before = bench_alloc::count.load();
         const auto t0 = std::chrono::steady_clock::now();
         renderer.Draw(engine, view, target, 1.0f / 60.0f);
@@ -64,6 +76,7 @@ Figures Run(Engine& engine, sdl::World3DRenderer& renderer, const sdl::RenderTar
     Figures f;
     // After the first frame: the renderer's allocations, and the whole loop's (engine included).
     f.allocations = drawAllocs;
+    f.cpuMs = frames > 1 ? (ProcessCpuMs() - cpuStart) / (frames - 1) : 0;
     f.loopAllocations = bench_alloc::count.load() - allocStart;
     std::sort(ms.begin(), ms.end());
     f.median = ms[ms.size() / 2];
@@ -132,9 +145,9 @@ int main(int argc, char** argv) {
     for (bool high : {false, true}) {
         if (!only.empty() && only != (high ? "high" : "low")) continue;
         const Figures f = Run(engine, renderer, target, high, frames);
-        std::printf("%-4s median %.2f ms  p95 %.2f ms  draw calls %.1f  instances %zu  lights %d  heap allocations "
+        std::printf("%-4s median %.2f ms  p95 %.2f ms  cpu %.1f ms  draw calls %.1f  instances %zu  lights %d  heap allocations "
                     "after the first frame: renderer %ld, whole frame %ld\n",
-                    high ? "High" : "Low", f.median, f.p95, f.drawCalls, renderer.stats().instances,
+                    high ? "High" : "Low", f.median, f.p95, f.cpuMs, f.drawCalls, renderer.stats().instances,
                     renderer.stats().lights, f.allocations, f.loopAllocations);
     }
     if (png && !SavePng(gl, png)) std::fprintf(stderr, "render_bench: cannot write %s\n", png);

@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
@@ -56,6 +57,31 @@ Eye EyeFor(const FrameView& frame, float aspect, float farMetres) {
                                            nearMetres, farMetres);
     eye.viewProj = eye.projection * eye.view;
     return eye;
+}
+
+float SkyFloor(const Eye& eye, float groundReach) {
+    if (eye.position.y <= 0 || groundReach <= 0) return -1;
+    const glm::mat4 inverse = glm::inverse(eye.viewProj);
+    // A ray falling more steeply than this meets the ground within reach.
+    const float steepest = -eye.position.y / groundReach;
+    const auto skyInRow = [&](float y) {
+        for (int i = 0; i <= 8; ++i) {
+            const float x = -1 + 0.25f * static_cast<float>(i);
+            const glm::vec4 near = inverse * glm::vec4(x, y, -1, 1), far = inverse * glm::vec4(x, y, 1, 1);
+            const glm::vec3 ray = glm::normalize(glm::vec3(far) / far.w - glm::vec3(near) / near.w);
+            if (ray.y >= steepest) return true;
+        }
+        return false;
+    };
+    if (skyInRow(-1)) return -1;
+    if (!skyInRow(1)) return 1;
+    // Rows higher up look further up: halve the gap between a row without sky and one with.
+    float low = -1, high = 1;
+    for (int i = 0; i < 10; ++i) {
+        const float mid = (low + high) / 2;
+        (skyInRow(mid) ? high : low) = mid;
+    }
+    return std::max(-1.0f, low - 0.02f);  // a margin for the rows between the ones sampled
 }
 
 }  // namespace bus::sdl

@@ -20,4 +20,10 @@ float FieldOfViewDegrees(CameraView view);
 // left-handed ones; a frame without a camera pose looks at the camera target from behind it.
 Eye EyeFor(const FrameView& frame, float aspect, float farMetres);
 
+// The lowest row of the screen (in normalised device y, -1 bottom to 1 top) where the sky can
+// show: below it every ray meets the ground within `groundReach` metres, where the ground is
+// drawn. Drawing the sky only above it spares the pixels the ground covers anyway. Assumes the
+// eye does not roll over; -1 when it is not above the ground.
+float SkyFloor(const Eye& eye, float groundReach);
+
 }  // namespace bus::sdl

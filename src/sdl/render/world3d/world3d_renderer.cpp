@@ -19,6 +19,14 @@ namespace {
 // Near enough sRGB to linear; the shaders square and root likewise.
 glm::vec3 Linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 
+// How far the ground surely reaches round the eye: its tiles are drawn to the draw distance
+// and end at the edge of the city's ground.
+float GroundReach(glm::vec3 eye, const CityMesh& city, float drawDistance) {
+    const float toEdge = std::min({eye.x - city.boundsMin.x, city.boundsMax.x - eye.x, eye.z - city.boundsMin.z,
+                                   city.boundsMax.z - eye.z});
+    return std::max(0.0f, std::min(0.9f * drawDistance, toEdge));
+}
+
 bool ChunkShown(const CityChunk& c, const std::vector<char>& shown) {
     return c.part < 0 || (static_cast<std::size_t>(c.part) < shown.size() && shown[static_cast<std::size_t>(c.part)]);
 }
@@ -123,7 +131,7 @@ bool World3DRenderer::EnsureOwnTarget(int width, int height, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, msColour_);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT32F, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColour_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
@@ -143,30 +151,38 @@ bool World3DRenderer::TargetHasDepth(GLuint framebuffer) {
     return type != GL_NONE;
 }
 
-void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const FrameView& frame, const Eye& eye,
-                                     const glm::mat4& sunViewProj, bool shadows) {
-    const float night = Clamp01(frame.night), fog = Clamp01(frame.fog), dusk = Clamp01(frame.dusk);
-    const glm::vec3 sky = Linear(frame.skyColour);
-    const glm::vec3 sunColour =
-        glm::mix(glm::vec3(1.0f, 0.93f, 0.82f) * 1.9f, glm::vec3(1.0f, 0.55f, 0.3f) * 1.1f, dusk) * (1 - night) *
-        (1 - 0.65f * fog) * (1 - 0.4f * Clamp01(frame.rain));
+World3DRenderer::Colours World3DRenderer::ColoursOf(const FrameView& frame) {
+    Colours c;
+    c.night = Clamp01(frame.night);
+    c.fog = Clamp01(frame.fog);
+    c.rain = Clamp01(frame.rain);
+    const float dusk = Clamp01(frame.dusk);
+    c.sky = Linear(frame.skyColour);
+    c.sun = glm::mix(glm::vec3(1.0f, 0.93f, 0.82f) * 1.9f, glm::vec3(1.0f, 0.55f, 0.3f) * 1.1f, dusk) * (1 - c.night) *
+            (1 - 0.65f * c.fog) * (1 - 0.4f * c.rain);
     // The sky's light, mostly grey: a white bus in the shade still looks white.
-    const float skyLuma = 0.3f * sky.r + 0.59f * sky.g + 0.11f * sky.b;
-    const glm::vec3 skyAmbient =
-        glm::mix((glm::vec3(skyLuma) * 0.75f + sky * 0.25f) * 0.45f + glm::vec3(0.04f), glm::vec3(0.02f, 0.025f, 0.05f), night);
-    const glm::vec3 fogColour = glm::mix(sky * 0.9f + glm::vec3(0.05f), glm::vec3(0.015f, 0.018f, 0.03f), night);
+    const float skyLuma = 0.3f * c.sky.r + 0.59f * c.sky.g + 0.11f * c.sky.b;
+    c.skyAmbient = glm::mix((glm::vec3(skyLuma) * 0.75f + c.sky * 0.25f) * 0.45f + glm::vec3(0.04f),
+                            glm::vec3(0.02f, 0.025f, 0.05f), c.night);
+    c.groundAmbient = c.skyAmbient * 0.45f;
+    c.fogColour = glm::mix(c.sky * 0.9f + glm::vec3(0.05f), glm::vec3(0.015f, 0.018f, 0.03f), c.night);
+    return c;
+}
+
+void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const Colours& c, const Eye& eye,
+                                     const glm::mat4& sunViewProj, bool shadows) const {
+    lit.Use();
     glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(eye.viewProj));
     glUniformMatrix4fv(lit.Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
     glUniform3fv(lit.Uniform("uSunDir"), 1, glm::value_ptr(sunDir_));
-    glUniform3fv(lit.Uniform("uSunColour"), 1, glm::value_ptr(sunColour));
-    glUniform3fv(lit.Uniform("uSkyAmbient"), 1, glm::value_ptr(skyAmbient));
-    const glm::vec3 groundAmbient = skyAmbient * 0.45f;
-    glUniform3fv(lit.Uniform("uGroundAmbient"), 1, glm::value_ptr(groundAmbient));
+    glUniform3fv(lit.Uniform("uSunColour"), 1, glm::value_ptr(c.sun));
+    glUniform3fv(lit.Uniform("uSkyAmbient"), 1, glm::value_ptr(c.skyAmbient));
+    glUniform3fv(lit.Uniform("uGroundAmbient"), 1, glm::value_ptr(c.groundAmbient));
     glUniform3fv(lit.Uniform("uCameraPos"), 1, glm::value_ptr(eye.position));
-    glUniform3fv(lit.Uniform("uFogColour"), 1, glm::value_ptr(fogColour));
-    glUniform1f(lit.Uniform("uFogDensity"), 0.0012f + fog * 0.03f + Clamp01(frame.rain) * 0.002f);
-    glUniform1f(lit.Uniform("uNight"), night);
-    glUniform1f(lit.Uniform("uRain"), Clamp01(frame.rain));
+    glUniform3fv(lit.Uniform("uFogColour"), 1, glm::value_ptr(c.fogColour));
+    glUniform1f(lit.Uniform("uFogDensity"), 0.0012f + c.fog * 0.03f + c.rain * 0.002f);
+    glUniform1f(lit.Uniform("uNight"), c.night);
+    glUniform1f(lit.Uniform("uRain"), c.rain);
     if (lights_.count > 0) {
         glUniform1i(lit.Uniform("uLightCount"), lights_.count);
         glUniform4fv(lit.Uniform("uLightPos"), lights_.count, glm::value_ptr(lights_.position[0]));
@@ -176,17 +192,19 @@ void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const FrameView& 
     glUniform1i(lit.Uniform("uShadowMap"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
+}
 
-    // The sky shares the colours.
+void World3DRenderer::SetSkyUniforms(const Colours& c, const Eye& eye, float groundReach) const {
     sky_->Use();
     const glm::mat4 inverse = glm::inverse(eye.viewProj);
     glUniformMatrix4fv(sky_->Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(sky_->Uniform("uSkyColour"), 1, glm::value_ptr(sky));
-    glUniform3fv(sky_->Uniform("uFogColour"), 1, glm::value_ptr(fogColour));
+    glUniform1f(sky_->Uniform("uFloor"), SkyFloor(eye, groundReach));
+    glUniform3fv(sky_->Uniform("uSkyColour"), 1, glm::value_ptr(c.sky));
+    glUniform3fv(sky_->Uniform("uFogColour"), 1, glm::value_ptr(c.fogColour));
     glUniform3fv(sky_->Uniform("uSunDir"), 1, glm::value_ptr(sunDir_));
-    glUniform3fv(sky_->Uniform("uSunColour"), 1, glm::value_ptr(sunColour));
-    glUniform1f(sky_->Uniform("uNight"), night);
-    glUniform1f(sky_->Uniform("uFog"), fog * 0.85f);
+    glUniform3fv(sky_->Uniform("uSunColour"), 1, glm::value_ptr(c.sun));
+    glUniform1f(sky_->Uniform("uNight"), c.night);
+    glUniform1f(sky_->Uniform("uFog"), c.fog * 0.85f);
 }
 
 void World3DRenderer::DrawCity(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance) {
@@ -326,17 +344,15 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     }
     glClear(GL_DEPTH_BUFFER_BIT);
 
-    const ShaderProgram& lit = *lit_[(shadows ? 1 : 0) | (lights_.count > 0 ? 2 : 0)];
-    lit.Use();
-    SetLitUniforms(lit, frame, eye, sunViewProj, shadows);
-    lit.Use();
+    const Colours colours = ColoursOf(frame);
+    SetLitUniforms(*lit_[(shadows ? 1 : 0) | (lights_.count > 0 ? 2 : 0)], colours, eye, sunViewProj, shadows);
     // The models first: the bus and what is near it hide much of the city behind, whose pixels
     // then fail the depth test before they are shaded.
     DrawModels(false);
     DrawCity(false, frustum, eye.position, drawDistance);
     if (route_.Draw(batches_.buffer())) ++stats_.drawCalls;
     // The sky last, at the far plane, only where nothing was drawn.
-    sky_->Use();
+    SetSkyUniforms(colours, eye, GroundReach(eye.position, city_, drawDistance));
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);  // its one triangle winds the other way
     glBindVertexArray(skyVao_);

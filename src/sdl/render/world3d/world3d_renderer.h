@@ -78,8 +78,15 @@ private:
     static bool TargetHasDepth(GLuint framebuffer);
     void DrawCity(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
     void DrawModels(bool shadowPass);
-    void SetLitUniforms(const ShaderProgram& lit, const FrameView& frame, const struct Eye& eye,
-                        const glm::mat4& sunViewProj, bool shadows);
+    // The frame's light and colours, shared by the lit programs and the sky.
+    struct Colours {
+        float night = 0, fog = 0, rain = 0;
+        glm::vec3 sky{0}, sun{0}, skyAmbient{0}, groundAmbient{0}, fogColour{0};
+    };
+    static Colours ColoursOf(const FrameView& frame);
+    void SetLitUniforms(const ShaderProgram& lit, const Colours& colours, const struct Eye& eye,
+                        const glm::mat4& sunViewProj, bool shadows) const;
+    void SetSkyUniforms(const Colours& colours, const struct Eye& eye, float groundReach) const;
 
     bool ready_ = false;
     std::string error_;
