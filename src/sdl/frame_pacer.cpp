@@ -23,7 +23,11 @@ double FramePacer::Measure() {
 double FramePacer::Wait() {
     if (!enabled) return Measure();
     double now = Now();
-    if (last_ < 0) deadline_ = now;
+    // The first frame is on the screen already: the schedule starts from it, without a wait.
+    if (last_ < 0) {
+        deadline_ = now;
+        return Measure();
+    }
     deadline_ += period_;
     // A frame that ran late starts a fresh schedule rather than racing to catch up.
     if (now > deadline_ + period_) deadline_ = now;

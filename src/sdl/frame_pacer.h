@@ -10,7 +10,7 @@ public:
     explicit FramePacer(double framesPerSecond = 60.0);
 
     // Waits for the next frame's start, then returns the real seconds since the previous call
-    // (the engine's frame delta). The first call returns one frame period.
+    // (the engine's frame delta). The first call returns one frame period at once.
     double Wait();
     // Measures only, without waiting (vsync does the pacing).
     double Measure();

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <future>
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/engine.h"
@@ -29,11 +30,16 @@ SdlFrontend::~SdlFrontend() { Close(); }
 
 bool SdlFrontend::Open(const FrontendOptions& options) {
     Close();
-    if (!window_.Open(options.window)) {
+    // The fonts open while the window and its GL context come up: neither needs the other.
+    std::future<std::string> fontsOpened =
+        std::async(std::launch::async, [this, &options] { return fonts_.Open(options.fonts); });
+    const bool windowOpened = window_.Open(options.window);
+    const std::string fontError = fontsOpened.get();
+    if (!windowOpened) {
         error_ = window_.error();
         return false;
     }
-    if (std::string e = fonts_.Open(options.fonts); !e.empty()) {
+    if (const std::string& e = fontError; !e.empty()) {
         error_ = e;
         Close();
         return false;

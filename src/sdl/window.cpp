@@ -116,10 +116,22 @@ bool Window::Open(const WindowOptions& options) {
     software_ = options.software || SoftwareRendererForced();
     // Mesa reads this when the GL library loads, which is when the first GL window is made.
     if (software_) setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    // On X11 the context comes through EGL: SDL's GLX path first makes and throws away a whole
+    // context to read the extension list, a third of the window's start on a software
+    // rasteriser. An environment that sets the hint itself keeps its choice.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
     if (!StartVideo(error_)) return false;
     videoStarted_ = true;
     const int samples = std::max(options.samples, 0);
-    if (!MakeWindow(options, samples) && (samples == 0 || !MakeWindow(options, 0))) {
+    const auto make = [&] { return MakeWindow(options, samples) || (samples > 0 && MakeWindow(options, 0)); };
+    bool made = make();
+    if (!made && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        // No EGL here: GLX then.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
+        made = StartVideo(error_) && make();
+    }
+    if (!made) {
         Close();
         return false;
     }

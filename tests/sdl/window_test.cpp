@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -132,7 +133,10 @@ double ThreadCpuSeconds() {
 
 TEST(FramePacerWait, SleepsThroughTheFrameInsteadOfSpinning) {
     FramePacer pacer(100);
-    pacer.Wait();
+    // The first frame is shown at once: no wait before the schedule starts.
+    const auto first = std::chrono::steady_clock::now();
+    EXPECT_DOUBLE_EQ(pacer.Wait(), 0.01);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - first).count(), 0.005);
     const double cpu0 = ThreadCpuSeconds();
     double total = 0;
     for (int i = 0; i < 20; ++i) total += pacer.Wait();
