@@ -297,6 +297,23 @@ TEST(WindowGameXvfb, DrivesTenSecondsAndTheScreenshotShowsWorldAndHud) {
     fs::remove(shot);
 }
 
+TEST(WindowGameXvfb, WithoutEglTheWindowComesThroughGlx) {
+    const std::string xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it with WITH_XVFB=1)";
+    test::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << server.why();
+    const std::string save = FreshDir("window_game_glx_save");
+    const std::string out = save + ".out", err = save + ".err";
+    // The EGL library SDL would load is not there: the window falls back to GLX.
+    Child game({BUS_SIM_EXE, "--save-dir", save, "--timing", "--frames", "3"},
+               EnvironmentWith({"DISPLAY=" + server.display(), "SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so.1"}), out,
+               err);
+    ASSERT_TRUE(game.started());
+    ASSERT_EQ(game.Wait(60), 0) << "stdout: " << ReadFile(out) << "\nstderr: " << ReadFile(err);
+    EXPECT_NE(ReadFile(out).find("timing: 3 frames"), std::string::npos) << ReadFile(out) << ReadFile(err);
+    fs::remove_all(save);
+}
+
 // Where the flat dashboard writes the speed, read from the game-play scene built in this process.
 UiRect DashboardSpeedRect() {
     BusSetting::ResetShared();
