@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "platform/anim/light.h"
@@ -87,6 +88,15 @@ void GatherLights(const std::vector<const Light*>& lights, const GameObject* dri
         out.direction[k] = c[k].direction;
         out.colour[k] = c[k].colour;
     }
+}
+
+bool LightsReach(const FrameLights& lights, glm::vec3 boxMin, glm::vec3 boxMax) {
+    for (int i = 0; i < lights.count; ++i) {
+        const glm::vec4 p = lights.position[static_cast<std::size_t>(i)];
+        const glm::vec3 nearest = glm::clamp(glm::vec3(p), boxMin, boxMax);
+        if (glm::length(nearest - glm::vec3(p)) <= p.w) return true;
+    }
+    return false;
 }
 
 }  // namespace bus::sdl

@@ -24,6 +24,9 @@ struct FrameLights {
     std::array<glm::vec3, kMaxLights> colour{};    // linear, times intensity
 };
 
+// Whether any of the lights reaches into the box (a spot light counted as all round).
+bool LightsReach(const FrameLights& lights, glm::vec3 boxMin, glm::vec3 boxMax);
+
 // `strength` scales every light (0 by day: lamps are drawn but light nothing).
 void GatherLights(const std::vector<const Light*>& lights, const GameObject* drivenBus, glm::vec3 camera,
                   float strength, FrameLights& out);

@@ -207,7 +207,7 @@ void World3DRenderer::SetSkyUniforms(const Colours& c, const Eye& eye, float gro
     glUniform1f(sky_->Uniform("uFog"), c.fog * 0.85f);
 }
 
-void World3DRenderer::DrawCity(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance) {
+void World3DRenderer::DrawCity(CityPass pass, const Frustum& frustum, glm::vec3 camera, float drawDistance) {
     if (cityGpu_.empty()) return;
     cityGpu_.Bind(batches_.buffer(), 0);
     // Neighbouring chunks that are both drawn go in one call.
@@ -220,7 +220,10 @@ void World3DRenderer::DrawCity(bool shadowPass, const Frustum& frustum, glm::vec
                           std::max({0.0f, c.boundsMin.z - camera.z, camera.z - c.boundsMax.z}));
         if (glm::length(d) > drawDistance || !frustum.Sees(centre, radius)) continue;
         // Flat chunks (the ground, open areas) cast no shadow worth a pass over the map.
-        if (shadowPass && c.boundsMax.y - c.boundsMin.y < 0.5f) continue;
+        if (pass == CityPass::ShadowCasters && c.boundsMax.y - c.boundsMin.y < 0.5f) continue;
+        if ((pass == CityPass::InLight || pass == CityPass::OutOfLight) &&
+            LightsReach(lights_, c.boundsMin, c.boundsMax) != (pass == CityPass::InLight))
+            continue;
         if (runCount > 0 && runFirst + runCount == c.firstIndex) {
             runCount += c.indexCount;
             continue;
@@ -318,7 +321,7 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         shadow_->Use();
         glUniformMatrix4fv(shadow_->Uniform("uSunViewProj"), 1, GL_FALSE, glm::value_ptr(sunViewProj));
         DrawModels(true);
-        DrawCity(true, Frustum::Of(sunViewProj), {t.x, 0, t.z}, kShadowHalfSize * 1.5f);
+        DrawCity(CityPass::ShadowCasters, Frustum::Of(sunViewProj), {t.x, 0, t.z}, kShadowHalfSize * 1.5f);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
     }
@@ -345,12 +348,21 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     glClear(GL_DEPTH_BUFFER_BIT);
 
     const Colours colours = ColoursOf(frame);
-    SetLitUniforms(*lit_[(shadows ? 1 : 0) | (lights_.count > 0 ? 2 : 0)], colours, eye, sunViewProj, shadows);
+    const bool lamps = lights_.count > 0;
+    SetLitUniforms(*lit_[(shadows ? 1 : 0) | (lamps ? 2 : 0)], colours, eye, sunViewProj, shadows);
     // The models first: the bus and what is near it hide much of the city behind, whose pixels
     // then fail the depth test before they are shaded.
     DrawModels(false);
-    DrawCity(false, frustum, eye.position, drawDistance);
     if (route_.Draw(batches_.buffer())) ++stats_.drawCalls;
+    if (lamps) {
+        // The lamps' loop is most of a night pixel's cost: what none of them reaches is drawn
+        // without it.
+        DrawCity(CityPass::InLight, frustum, eye.position, drawDistance);
+        SetLitUniforms(*lit_[shadows ? 1 : 0], colours, eye, sunViewProj, shadows);
+        DrawCity(CityPass::OutOfLight, frustum, eye.position, drawDistance);
+    } else {
+        DrawCity(CityPass::All, frustum, eye.position, drawDistance);
+    }
     // The sky last, at the far plane, only where nothing was drawn.
     SetSkyUniforms(colours, eye, GroundReach(eye.position, city_, drawDistance));
     glDepthMask(GL_FALSE);

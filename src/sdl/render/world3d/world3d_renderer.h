@@ -76,7 +76,10 @@ private:
     void ReserveBatches();
     bool EnsureOwnTarget(int width, int height, int samples);
     static bool TargetHasDepth(GLuint framebuffer);
-    void DrawCity(bool shadowPass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
+    // Which of the city's chunks a pass draws: those that cast shadows, all, or those the
+    // frame's lights reach or not.
+    enum class CityPass { ShadowCasters, All, InLight, OutOfLight };
+    void DrawCity(CityPass pass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
     void DrawModels(bool shadowPass);
     // The frame's light and colours, shared by the lit programs and the sky.
     struct Colours {
