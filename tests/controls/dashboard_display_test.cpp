@@ -1,6 +1,6 @@
 // The flat dashboard on the shipped scene: the speed text, the gear letter and lamps, the fuel
 // lamp, the indicators and hazard with their blinking and tick, the touch-scheme list, and the
-// blinking after the dashboard was hidden and shown again.
+// bus's own letter and lamps while the driver's seat hides the flat dashboard.
 #include <gtest/gtest.h>
 
 #include "controls/cab_fixture.h"
@@ -155,12 +155,37 @@ TEST_F(Dashboard, BlinkingResumesAfterTheFirstPersonView) {
     vc->indicator = Indicator::Right;
     Advance(0.31);
     ASSERT_TRUE(d->IsSequenceRunning(&DashboardDisplay::RightIndicatorWait));
-    s->DeAcativeMapCanvas();  // the driver's seat hides the dashboard and ends its blinking
+    s->DeAcativeMapCanvas();  // the driver's seat hides the flat dashboard
     Advance(1);
     s->ActiveMapCanvas();
-    Advance(1.1);  // the refresh starts again 1 s after the dashboard shows
+    Advance(1.1);
     EXPECT_TRUE(d->IsSequenceRunning(&DashboardDisplay::RightIndicatorWait)) << "not frozen by a stale flag";
     EXPECT_TRUE(d->indicatorSound->isPlaying());
+}
+
+TEST_F(Dashboard, InTheDriversSeatTheBusesOwnGearLetterAndLampsKeepUp) {
+    StartDashboard();
+    s->DeAcativeMapCanvas();  // the flat dashboard is hidden; the bus's own one is what shows
+    ASSERT_FALSE(s->mainDashboard->activeInHierarchy());
+    vc->neutral = false;
+    vc->gear = -1;
+    vc->speedKmh = 0;
+    vc->indicator = Indicator::Left;
+    Advance(0.65);
+    EXPECT_EQ(s->busSettingHelper->gearText->text, "R");
+    bool lit = false, dark = false;
+    for (int i = 0; i < 12; ++i) {
+        Advance(0.1);
+        (Icon(&BusSettingHelper::leftIcon) ? lit : dark) = true;
+    }
+    EXPECT_TRUE(lit && dark) << "the bus's left lamp blinks";
+    EXPECT_TRUE(d->indicatorSound->isPlaying()) << "and the indicator ticks";
+    vc->indicator = Indicator::Off;
+    vc->gear = 1;
+    Advance(2);  // the gearbox's shift out of reverse, then a refresh
+    ASSERT_FALSE(vc->gearChanging || vc->neutral);
+    EXPECT_EQ(s->busSettingHelper->gearText->text, "D");
+    EXPECT_FALSE(Icon(&BusSettingHelper::leftIcon));
 }
 
 TEST_F(Dashboard, TouchSchemeListIsOnlyForTheMobileController) {

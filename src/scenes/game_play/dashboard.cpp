@@ -1,7 +1,7 @@
 // The flat dashboard at the bottom of the driving screen: speed, gear letter and lamps, park,
 // indicators, hazard and fuel lamps, the touch-scheme list and the indicator's ticking. The
-// objects carry the dashboard display's field names; the readings it takes them from sit on the
-// dashboard object itself. The bus's own warning lamps are laid over its top row (see the bus).
+// objects carry the dashboard display's field names; the display and the readings it takes them
+// from sit on an object of their own beside it. The bus's own warning lamps are laid over its top row (see the bus).
 #include "controls/dashboard_display.h"
 #include "level/bus_setting.h"
 #include "platform/audio/audio_source.h"
@@ -28,8 +28,12 @@ void BuildDashboard(GamePlayBuild& b) {
     Image* back = ui.Panel(b.screen, "mainDashboard", d, ui::kHudBox);
     GameObject* dash = &back->gameObject();
     s.mainDashboard = dash;
-    dash->AddComponent<VehicleDashboardReadings>();
-    auto* display = dash->AddComponent<DashboardDisplay>();
+    // The display runs beside the flat dashboard, not on it: the driver's seat hides the flat
+    // one, and the bus's own gear letter and lamps, which the display keeps, are what the driver
+    // sees there (the indicator ticks on too).
+    GameObject* host = b.engine.CreateObject("DashboardDisplay", b.screen);
+    host->AddComponent<VehicleDashboardReadings>();
+    auto* display = host->AddComponent<DashboardDisplay>();
     display->parkOn = Art("parkOn");
     display->parkOff = Art("parkOff");
     display->leftIndicatorOn = Art("indicatorLeftOn");
@@ -76,7 +80,7 @@ void BuildDashboard(GamePlayBuild& b) {
     fuelLamp->raycastTarget = false;
     display->fuelIndicator = fuelLamp;
 
-    auto* tick = ui.Group(dash, "indicatorSound")->AddComponent<AudioSource>();
+    auto* tick = ui.Group(host, "indicatorSound")->AddComponent<AudioSource>();
     tick->clip = Sound("indicatorTick");
     tick->loop = true;
     display->indicatorSound = tick;
