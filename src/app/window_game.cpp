@@ -187,8 +187,11 @@ int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& option
         dt = frontend.Present();
         ++shown;
         if (timing) timing->FrameShown();
-        if (shown == 1 && !frontend.OpenSound() && !frontend.soundError().empty())
-            std::printf("bus-sim: no sound (%s)\n", frontend.soundError().c_str());
+        if (shown == 1) {
+            frontend.StartControllers();
+            if (!frontend.OpenSound() && !frontend.soundError().empty())
+                std::printf("bus-sim: no sound (%s)\n", frontend.soundError().c_str());
+        }
     }
     if (timing) timing->Summary();
     return 0;

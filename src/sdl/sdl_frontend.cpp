@@ -54,10 +54,13 @@ bool SdlFrontend::Open(const FrontendOptions& options) {
     textures_.SetContentDir(options.contentDir);
     icons_->SetText(text_.get());
     ui_ = std::make_unique<UiRenderer>(*text_, textures_, icons_.get());
-    controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     soundWanted_ = options.sound;
     soundError_.clear();
     return true;
+}
+
+void SdlFrontend::StartControllers() {
+    if (!controllersStarted_ && window_.isOpen()) controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 bool SdlFrontend::OpenSound() {

@@ -47,9 +47,12 @@ public:
     SdlFrontend& operator=(const SdlFrontend&) = delete;
 
     // False with error() when no window can be opened or the fonts are missing: the app then
-    // says so and plays headless. The sound device is not opened here (finding one can take a
-    // tenth of a second): OpenSound() does that once the first frame is on screen.
+    // says so and plays headless. The sound device and the game controllers are not opened here
+    // (finding a sound device can take a tenth of a second): OpenSound() and StartControllers()
+    // do that once the first frame is on screen.
     bool Open(const FrontendOptions& options);
+    // Starts SDL's game controllers once; those already plugged in then arrive as events.
+    void StartControllers();
     // Opens the sound device if options.sound asked for one and it is not open yet. False when
     // none could be opened, which is not a failure of the game (soundError() says why).
     bool OpenSound();
