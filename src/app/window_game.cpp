@@ -31,6 +31,7 @@
 #include "platform/world/vehicle_camera.h"
 #include "scenes/level_geometry.h"
 #include "sdl/sdl_frontend.h"
+#include "sdl/window.h"
 
 namespace bus {
 
@@ -65,6 +66,7 @@ void NightHeadlights(Engine& engine) {
 
 int RunWindowGame(const SessionOptions& sessionOptions, const AppOptions& options, std::string& noWindow,
                   RunTiming* timing) {
+    sdl::Window::NoSessionBusLaunch();  // before the threads below start
     // The content loads while the window and its GL context come up (a fault in it is thrown by
     // get() below, or met again by the headless run when there is no window).
     std::future<ContentSet> content =

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +85,16 @@ bool Window::Available(std::string* error) {
     if (!any && error) *error = "no video display";
     if (!wasUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return any;
+}
+
+void Window::NoSessionBusLaunch() {
+#ifdef __linux__
+    if (Set("DBUS_SESSION_BUS_ADDRESS")) return;
+    // libdbus looks here first, and launches nothing when a bus is there.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0) return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+#endif
 }
 
 Window::~Window() { Close(); }

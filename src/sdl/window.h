@@ -29,6 +29,12 @@ public:
     // video subsystem as it found it, so the headless run stays free of SDL.
     static bool Available(std::string* error = nullptr);
 
+    // Where no session bus can be found, libdbus would fork the game to launch one while SDL's
+    // video looks for an input method: a child forked while other threads allocate can hang for
+    // good, and a game has no use for a bus of its own. This says there is none; call it before
+    // any thread starts (it sets an environment variable).
+    static void NoSessionBusLaunch();
+
     // False with error() set when the window or its GL context cannot be made. MSAA that the
     // driver refuses is dropped, not fatal.
     bool Open(const WindowOptions& options);

@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <epoxy/gl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -123,6 +125,28 @@ TEST_F(WindowOffscreen, PacesFramesToSixtyASecond) {
     double total = 0;
     for (int i = 0; i < 12; ++i) total += window.Present();
     EXPECT_NEAR(total / 12, 1.0 / 60, 0.004);
+}
+
+TEST(WindowSessionBus, NoneToFindMeansNoneToLaunchAndAGivenOneIsKept) {
+    const std::string runtime = ::testing::TempDir() + "window_bus_" + std::to_string(getpid());
+    mkdir(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    Window::NoSessionBusLaunch();
+    ASSERT_NE(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
+    EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string bus = runtime + "/bus";  // the user's bus, where libdbus looks first
+    std::fclose(std::fopen(bus.c_str(), "w"));
+    Window::NoSessionBusLaunch();
+    EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
+
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/some/bus", 1);
+    Window::NoSessionBusLaunch();
+    EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/some/bus");
+    std::remove(bus.c_str());
+    rmdir(runtime.c_str());
 }
 
 double ThreadCpuSeconds() {
