@@ -44,7 +44,12 @@ constexpr Color kPaints[] = {{0.80f, 0.12f, 0.10f, 1}, {0.15f, 0.30f, 0.70f, 1},
                              {0.85f, 0.55f, 0.15f, 1}, {0.45f, 0.15f, 0.40f, 1}};
 constexpr Color kTaxiPaint{0.98f, 0.78f, 0.10f, 1};
 
-float Flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+// Not std::hypot: its guard against overflow costs a tenth of the traffic step, and city
+// distances are far from it.
+float Flat(Vec3 a, Vec3 b) {
+    const float x = a.x - b.x, z = a.z - b.z;
+    return std::sqrt(x * x + z * z);
+}
 Vec3 RightOf(Vec3 d) { return {d.z, 0, -d.x}; }
 float HeadingOf(Vec3 d) { return WrapDegrees(std::atan2(d.x, d.z) * kRad2Deg); }
 float StopSpeed(float gap) { return gap <= 0 ? 0 : std::sqrt(2 * kBrake * gap); }
