@@ -41,6 +41,15 @@ struct Quat {
     static Quat Euler(float xDeg, float yDeg, float zDeg);
     static Quat Euler(Vec3 deg) { return Euler(deg.x, deg.y, deg.z); }
     static Quat Heading(float yDeg) { return AngleAxis(yDeg, {0, 1, 0}); }
+    // The heading that turns +z to the flat direction d, without trigonometry: the half angle's
+    // cosine and sine are proportional to 1 + cos and sin of the whole one.
+    static Quat Facing(Vec3 d) {
+        const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+        if (!(flat > 0)) return {};
+        const float w = 1 + d.z / flat, y = d.x / flat;
+        const float n = std::sqrt(w * w + y * y);
+        return n > 1e-6f ? Quat{w / n, 0, y / n, 0} : Quat{0, 0, 1, 0};
+    }
     Vec3 EulerAngles() const;  // each in [0, 360)
     // Inline: the physics and the parent chain multiply poses every step.
     constexpr Quat operator*(const Quat& o) const {

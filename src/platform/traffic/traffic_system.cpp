@@ -31,6 +31,8 @@ constexpr float kBlockedSeconds = 4.0f;
 constexpr float kBodyRange = 110.0f;   // m from the bus within which cars are physical bodies
 constexpr float kBusJunction = 22.0f;  // m from a junction's edge within which the bus has it
 constexpr float kSpeedLook = 12.0f;    // m ahead a car looks for bends to slow for
+constexpr float kLineMargin = 1.0f;    // m before its stop line within which a car looks every step
+constexpr std::uint32_t kFarThinkSteps = 4;  // steps between a far car's looks ahead mid-lane
 
 struct Kind {
     CarKind kind;
@@ -49,6 +51,10 @@ constexpr Color kTaxiPaint{0.98f, 0.78f, 0.10f, 1};
 float Flat(Vec3 a, Vec3 b) {
     const float x = a.x - b.x, z = a.z - b.z;
     return std::sqrt(x * x + z * z);
+}
+bool Within(Vec3 a, Vec3 b, float range) {
+    const float x = a.x - b.x, z = a.z - b.z;
+    return x * x + z * z < range * range;
 }
 Vec3 RightOf(Vec3 d) { return {d.z, 0, -d.x}; }
 float HeadingOf(Vec3 d) { return WrapDegrees(std::atan2(d.x, d.z) * kRad2Deg); }
@@ -124,6 +130,7 @@ bool TrafficSystem::Place(Car& car, const std::vector<int>& lanes, Vec3 avoid, f
         car.s = s;
         car.segment = seg;
         car.speed = 0;
+        car.want = 0;
         car.side = 0;
         car.still = 0;
         car.knocked = 0;
@@ -143,7 +150,7 @@ void TrafficSystem::Teleport(Car& car) {
         car.body->SetAngularVelocity(0);
     } else {
         car.object->SetPosition(p);
-        car.object->SetRotation(Quat::Heading(HeadingOf(d)));
+        car.object->SetRotation(Quat::Facing(d));
     }
 }
 
@@ -411,14 +418,19 @@ void TrafficSystem::Advance(Car& car, float dt) {
     }
 }
 
-void TrafficSystem::Drive(Car& car, float dt) {
-    Vec3 p, d;
+// Where the car should be now: on its lane, or still moving over to it.
+void TrafficSystem::LinePose(Car& car, float dt, Vec3& p, Vec3& d) const {
     graph_.PoseAt(car.lane, car.s, car.segment, p, d);
     if (car.side != 0) {
         float step = kLaneChangeRate * dt;
         car.side = std::fabs(car.side) <= step ? 0 : car.side - std::copysign(step, car.side);
         p = p + RightOf(d) * car.side;
     }
+}
+
+void TrafficSystem::Drive(Car& car, float dt) {
+    Vec3 p, d;
+    LinePose(car, dt, p, d);
     Vec3 now = car.object->position();
     Vec3 off{now.x - p.x, 0, now.z - p.z};
     if (car.knocked > 0) {
@@ -438,7 +450,9 @@ void TrafficSystem::Drive(Car& car, float dt) {
     const float cap = car.speed + 1.0f;
     if (float len = v.Length(); len > cap) v = v * (cap / len);
     car.body->SetVelocity(v);
-    float turn = std::remainder(HeadingOf(d) - car.object->heading(), 360.0f);
+    // The signed angle from where it faces to its lane, without two headings' trigonometry.
+    const Vec3 f = car.object->forward();
+    const float turn = std::atan2(d.x * f.z - d.z * f.x, d.x * f.x + d.z * f.z) * kRad2Deg;
     car.body->SetAngularVelocity(std::clamp(turn / dt, -150.0f, 150.0f));
 }
 
@@ -458,78 +472,93 @@ void TrafficSystem::OnPhysicsStep() {
         c.wasShown = shown;
     }
     Rebuild();
+    ++step_;
     const auto& lanes = graph_.lanes();
     for (std::size_t i = 0; i < cars_.size(); ++i) {
         Car& c = cars_[i];
         if (!c.wasShown) continue;
-        const Lane& lane = lanes[static_cast<std::size_t>(c.lane)];
-        const float look = 6.0f + c.speed * c.speed / (2 * kBrake) + c.speed;
-        bool atRed = false;
-        float gap = std::min(GapAhead(i, look + 10), StopLineGap(i, look + 10, atRed));
-        Vec3 p, d;
-        int seg = c.segment;
-        graph_.PoseAt(c.lane, c.s, seg, p, d);
         // Only cars near the bus need bodies: the others only follow their lanes.
-        const bool near = Flat(p, busAt) < (c.physical ? kBodyRange + 10.0f : kBodyRange);
+        const bool near = Within(c.object->position(), busAt, c.physical ? kBodyRange + 10.0f : kBodyRange);
         if (near != c.physical) SetPhysical(c, near);
         if (c.physical && !c.body->body()) continue;
-        const Vec3 at = c.physical ? c.object->position() : p;
-        float busGap = 1e9f;
-        if (c.physical) {
-            // The rays for the bus aim along the lane a little ahead, so a car in a turn does not
-            // take the bus beside its curve for one in its way.
-            Vec3 aim, aimDir;
-            graph_.PoseAt(c.lane, std::min(c.s + 8.0f, lane.length), seg, aim, aimDir);
-            Vec3 ray{aim.x - at.x, 0, aim.z - at.z};
-            ray = ray.Length() > 1.0f ? ray.Normalized() : d;
-            busGap = BusGap(c, at, ray, lane.connector ? std::min(look + 4, 14.0f) : look + 4);
-        }
-        // A car and the bus that wait for each other would wait for ever: the car leaves and comes
-        // back far away. Pressed against the bus or facing across its way, it goes soon; standing
-        // in front of the bus the same way, only when no red holds it. Behind the bus it waits.
-        const bool pressed = c.knocked > 0 && Flat(at, busAt) < 15.0f;
-        const bool across = pressed || (busGap < gap && Vec3::Dot(d, bus_->forward()) < 0.7f);
-        const bool ahead = c.physical && InFrontOfStandingBus(at);
-        if ((across || ahead) && c.speed < 0.2f) c.blockedByBus += dt;
-        else c.blockedByBus = std::max(0.0f, c.blockedByBus - 0.5f * dt);
-        if (c.blockedByBus > (across ? kBlockedSeconds : 2.5f * kBlockedSeconds) && (across || !atRed) &&
-            Place(c, regularLanes_, busAt, kRespawnAway)) {
-            c.blockedByBus = 0;
-            Teleport(c);
-            continue;
-        }
-        gap = std::min(gap, busGap);
+        const Lane& lane = lanes[static_cast<std::size_t>(c.lane)];
+        c.sinceThought += dt;
+        // A car that could pass its stop line before its next look judges its junction every step:
+        // another car may enter the junction at any one of them.
+        const float toLine = lane.length - c.s - c.half - kStopLine;
+        const bool thinks = c.physical || lane.connector || toLine < c.speed * dt * kFarThinkSteps + kLineMargin ||
+                            (step_ + i) % kFarThinkSteps == 0;
+        const float elapsed = c.sinceThought;
+        bool atRed = false;
+        float gap = 1e9f;
+        Vec3 p, d;
+        if (thinks) {
+            c.sinceThought = 0;
+            const float look = 6.0f + c.speed * c.speed / (2 * kBrake) + c.speed;
+            gap = std::min(GapAhead(i, look + 10), StopLineGap(i, look + 10, atRed));
+            // Off the physics the car stands where its lane put it last step.
+            int seg = c.segment;
+            if (c.physical) graph_.PoseAt(c.lane, c.s, seg, p, d);
+            else p = c.object->position(), d = c.placedDir;
+            const Vec3 at = c.physical ? c.object->position() : p;
+            float busGap = 1e9f;
+            if (c.physical) {
+                // The rays for the bus aim along the lane a little ahead, so a car in a turn does not
+                // take the bus beside its curve for one in its way.
+                Vec3 aim, aimDir;
+                graph_.PoseAt(c.lane, std::min(c.s + 8.0f, lane.length), seg, aim, aimDir);
+                Vec3 ray{aim.x - at.x, 0, aim.z - at.z};
+                ray = ray.Length() > 1.0f ? ray.Normalized() : d;
+                busGap = BusGap(c, at, ray, lane.connector ? std::min(look + 4, 14.0f) : look + 4);
+            }
+            // A car and the bus that wait for each other would wait for ever: the car leaves and
+            // comes back far away. Pressed against the bus (pushed, or with the bus already at its
+            // front, beside it in a turn) or facing across its way, it goes soon; standing in front
+            // of the bus the same way, only when no red holds it. Behind the bus it waits.
+            const bool pressed = (c.knocked > 0 || busGap < 0.5f) && Flat(at, busAt) < 15.0f;
+            const bool across = pressed || (busGap < gap && Vec3::Dot(d, bus_->forward()) < 0.7f);
+            const bool ahead = c.physical && InFrontOfStandingBus(at);
+            if ((across || ahead) && c.speed < 0.2f) c.blockedByBus += elapsed;
+            else c.blockedByBus = std::max(0.0f, c.blockedByBus - 0.5f * elapsed);
+            if (c.blockedByBus > (across ? kBlockedSeconds : 2.5f * kBlockedSeconds) && (across || !atRed) &&
+                Place(c, regularLanes_, busAt, kRespawnAway)) {
+                c.blockedByBus = 0;
+                Teleport(c);
+                continue;
+            }
+            gap = std::min(gap, busGap);
 
-        float want = lane.cruise * c.taste;
-        want = std::min(want, graph_.SpeedAhead(c.lane, c.s, kSpeedLook));
-        const float toEnd = lane.length - c.s;
-        if (c.next >= 0 && toEnd < 30.0f) {
-            float later = std::min(laneEntrySpeed_[static_cast<std::size_t>(c.next)], lanes[static_cast<std::size_t>(c.next)].cruise);
-            want = std::min(want, std::sqrt(later * later + 2 * kBrake * toEnd));
+            float want = lane.cruise * c.taste;
+            want = std::min(want, graph_.SpeedAhead(c.lane, c.s, kSpeedLook));
+            const float toEnd = lane.length - c.s;
+            if (c.next >= 0 && toEnd < 30.0f) {
+                float later = std::min(laneEntrySpeed_[static_cast<std::size_t>(c.next)], lanes[static_cast<std::size_t>(c.next)].cruise);
+                want = std::min(want, std::sqrt(later * later + 2 * kBrake * toEnd));
+            }
+            c.want = std::min(want, StopSpeed(gap - kMinGap * (atRed ? 0.0f : 1.0f)));
         }
-        want = std::min(want, StopSpeed(gap - kMinGap * (atRed ? 0.0f : 1.0f)));
-        if (want > c.speed) c.speed = std::min(want, c.speed + kAccel * dt);
-        else c.speed = std::max(want, c.speed - kHardBrake * dt);
-        if (gap < 0.3f) c.speed = 0;
-        c.look->braking = want < c.speed + 0.05f && c.speed < lane.cruise * c.taste - 0.5f;
+        if (c.want > c.speed) c.speed = std::min(c.want, c.speed + kAccel * dt);
+        else c.speed = std::max(c.want, c.speed - kHardBrake * dt);
+        if (thinks) {
+            if (gap < 0.3f) c.speed = 0;
+            c.look->braking = c.want < c.speed + 0.05f && c.speed < lane.cruise * c.taste - 0.5f;
+            c.still = c.speed < 0.1f && !atRed ? c.still + elapsed : 0;
+            if (c.still > kStuckSeconds && Flat(p, busAt) > kRespawnAway && Place(c, regularLanes_, busAt, kRespawnAway)) {
+                Teleport(c);
+                continue;
+            }
+        }
         c.look->speed = c.speed;
-
         if (c.indicatorFor > 0 && (c.indicatorFor -= dt) <= 0) c.look->indicator = 0;
-        c.still = c.speed < 0.1f && !atRed ? c.still + dt : 0;
-        if (c.still > kStuckSeconds && Flat(p, busAt) > kRespawnAway && Place(c, regularLanes_, busAt, kRespawnAway)) {
-            Teleport(c);
-            continue;
-        }
         Advance(c, dt);
         if (c.physical) {
             Drive(c, dt);
         } else {
-            graph_.PoseAt(c.lane, c.s, c.segment, p, d);
-            c.side = 0;
+            LinePose(c, dt, p, d);
             c.object->SetPosition(p);
             // Along a straight the direction stays the same, and so would the rotation.
             if (!(d == c.placedDir) || !(c.object->rotation() == c.placedRotation)) {
-                c.object->SetRotation(Quat::Heading(HeadingOf(d)));
+                c.object->SetRotation(Quat::Facing(d));
                 c.placedDir = d;
                 c.placedRotation = c.object->rotation();
             }

@@ -10,7 +10,9 @@
 // takes the speed that stops it behind that with a gap, no faster than the lane, its bends and
 // its driver's taste; then its body is given the velocity that puts it on its lane. Cars near the
 // bus are dynamic bodies: the bus can push them, and they steer back; cars far from it have no
-// body and are simply placed on their lanes. Same seed, same cars, same moves.
+// body and are simply placed on their lanes. A far car in the middle of a lane looks ahead only
+// every few steps, as a driver would (a junction, its stop line and the bus are judged every
+// step); it moves every step. Same seed, same cars, same moves.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -82,8 +84,10 @@ private:
         float side = 0;       // m right of the lane while it moves over
         float still = 0;      // s standing without a red light to blame
         float indicatorFor = 0;
-        float knocked = 0;
-        float blockedByBus = 0;  // s standing with the bus in its way    // s left while the physics has the car after a push
+        float knocked = 0;       // s left while the physics has the car after a push
+        float blockedByBus = 0;  // s standing with the bus in its way
+        float want = 0;          // m/s it last chose to drive at
+        float sinceThought = 0;  // s since it last looked ahead
         Vec3 placedDir;       // the lane direction its rotation was last set from, off the physics
         Quat placedRotation;  // and the rotation that gave
         bool wasShown = false;
@@ -103,6 +107,7 @@ private:
     bool InFrontOfStandingBus(Vec3 p) const;
     void SetPhysical(Car& car, bool on);
     void Advance(Car& car, float dt);
+    void LinePose(Car& car, float dt, Vec3& p, Vec3& d) const;
     void Drive(Car& car, float dt);
     bool ChangeLane(Car& car);
 
@@ -123,6 +128,7 @@ private:
     Collider* busCollider_ = nullptr;
     Vec3 busAt_{1e9f, 0, 1e9f};
     int busLookup_ = 0;
+    std::uint32_t step_ = 0;
     std::uint64_t rng_ = 1;
     bool headlights_ = false;
 };

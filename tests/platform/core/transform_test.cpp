@@ -42,5 +42,20 @@ TEST_F(Transform, AGrandchildFollowsEveryChangeAboveIt) {
     ExpectNear(leaf->position(), {3, -2, 3});
 }
 
+// Cars are turned to their lane's direction without trigonometry: every way round, straight
+// back included, faces the direction given, level and upright.
+TEST(QuatFacing, TurnsForwardOntoTheFlatDirectionEveryWayRound) {
+    const Vec3 ways[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}, {3, 0, 4}, {-0.001f, 0, -1}, {2, 5, -2}};
+    for (Vec3 d : ways) {
+        const Vec3 flat = Vec3{d.x, 0, d.z}.Normalized();
+        const Quat q = Quat::Facing(d);
+        const Vec3 f = q * Vec3{0, 0, 1};
+        const Vec3 up = q * Vec3{0, 1, 0};
+        EXPECT_NEAR(f.x, flat.x, 1e-4f) << d.x << "," << d.z;
+        EXPECT_NEAR(f.z, flat.z, 1e-4f) << d.x << "," << d.z;
+        EXPECT_NEAR(up.y, 1, 1e-4f) << d.x << "," << d.z;
+    }
+}
+
 }  // namespace
 }  // namespace bus::test
