@@ -555,13 +555,12 @@ void TrafficSystem::OnPhysicsStep() {
             Drive(c, dt);
         } else {
             LinePose(c, dt, p, d);
-            c.object->SetPosition(p);
-            // Along a straight the direction stays the same, and so would the rotation.
-            if (!(d == c.placedDir) || !(c.object->rotation() == c.placedRotation)) {
-                c.object->SetRotation(Quat::Facing(d));
+            // Along a straight the direction stays the same, and so does the rotation.
+            if (!(d == c.placedDir)) {
                 c.placedDir = d;
-                c.placedRotation = c.object->rotation();
+                c.placedRotation = Quat::Facing(d);
             }
+            c.object->SetPose(p, c.placedRotation);
         }
     }
 }
