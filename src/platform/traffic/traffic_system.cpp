@@ -32,6 +32,7 @@ constexpr float kBodyRange = 110.0f;   // m from the bus within which cars are p
 constexpr float kBusJunction = 22.0f;  // m from a junction's edge within which the bus has it
 constexpr float kSpeedLook = 12.0f;    // m ahead a car looks for bends to slow for
 constexpr float kLineMargin = 1.0f;    // m before its stop line within which a car looks every step
+constexpr float kPastLine = 0.5f;      // m about its stop line within which a going car's front is in the junction
 constexpr std::uint32_t kFarThinkSteps = 4;  // steps between a far car's looks ahead mid-lane
 
 struct Kind {
@@ -283,13 +284,29 @@ void TrafficSystem::Rebuild() {
         while (*link >= 0 && cars_[static_cast<std::size_t>(*link)].s <= c.s) link = &carNext_[static_cast<std::size_t>(*link)];
         carNext_[i] = *link;
         *link = static_cast<int>(i);
-        const Lane& l = graph_.lanes()[static_cast<std::size_t>(c.lane)];
-        if (l.connector) {
-            const std::size_t node = static_cast<std::size_t>(l.toNode);
-            if (nodeCars_[node]++ == 0) nodeAxis_[node] = laneStartDir_[static_cast<std::size_t>(c.lane)];
-            mergeFrom_[static_cast<std::size_t>(l.target)] = c.lane;
-        }
+        if (int in = ClaimedConnector(c); in >= 0) Claim(in);
     }
+}
+
+// The junction lane a car is on, or is driving onto over its stop line (not one that waits on its
+// line): the others must see it in the junction from the step it chose to go.
+int TrafficSystem::ClaimedConnector(const Car& c) const {
+    const auto& lanes = graph_.lanes();
+    const Lane& l = lanes[static_cast<std::size_t>(c.lane)];
+    if (l.connector) return c.lane;
+    const bool crossing = !c.waitsAtLine && c.s + c.half > l.length - kStopLine - kPastLine;
+    return crossing && c.next >= 0 && lanes[static_cast<std::size_t>(c.next)].connector ? c.next : -1;
+}
+
+// Counts a car in its junction. Cars of two streams in one junction leave it no axis, so every
+// other car waits until it has cleared.
+void TrafficSystem::Claim(int connector) {
+    const Lane& conn = graph_.lanes()[static_cast<std::size_t>(connector)];
+    const std::size_t node = static_cast<std::size_t>(conn.toNode);
+    const Vec3 axis = laneStartDir_[static_cast<std::size_t>(connector)];
+    if (nodeCars_[node]++ == 0) nodeAxis_[node] = axis;
+    else if (Vec3::Dot(nodeAxis_[node], axis) < 0.7f) nodeAxis_[node] = Vec3{};
+    mergeFrom_[static_cast<std::size_t>(conn.target)] = connector;
 }
 
 void TrafficSystem::FindBus() {
@@ -331,7 +348,8 @@ float TrafficSystem::StopLineGap(std::size_t i, float look, bool& atRed) const {
     const Lane& l = graph_.lanes()[static_cast<std::size_t>(c.lane)];
     if (l.connector || c.next < 0) return c.next < 0 ? l.length - c.s - c.half : 1e9f;
     const float gap = l.length - c.s - c.half - kStopLine;
-    if (gap > look) return 1e9f;
+    // Past its line it is in the junction, and the others wait for it: it clears the junction.
+    if (gap > look || gap < -kPastLine) return 1e9f;
     const LaneNode& node = graph_.nodes()[static_cast<std::size_t>(l.toNode)];
     const Vec3 dir = graph_.EndDirection(c.lane);
     if (node.signal >= 0) {
@@ -481,6 +499,7 @@ void TrafficSystem::OnPhysicsStep() {
         const bool near = Within(c.object->position(), busAt, c.physical ? kBodyRange + 10.0f : kBodyRange);
         if (near != c.physical) SetPhysical(c, near);
         if (c.physical && !c.body->body()) continue;
+        const int claimed = ClaimedConnector(c);  // as the lane lists have it
         const Lane& lane = lanes[static_cast<std::size_t>(c.lane)];
         c.sinceThought += dt;
         // A car that could pass its stop line before its next look judges its junction every step:
@@ -495,7 +514,9 @@ void TrafficSystem::OnPhysicsStep() {
         if (thinks) {
             c.sinceThought = 0;
             const float look = 6.0f + c.speed * c.speed / (2 * kBrake) + c.speed;
-            gap = std::min(GapAhead(i, look + 10), StopLineGap(i, look + 10, atRed));
+            const float lineGap = StopLineGap(i, look + 10, atRed);
+            c.waitsAtLine = lineGap < 1e9f;
+            gap = std::min(GapAhead(i, look + 10), lineGap);
             // Off the physics the car stands where its lane put it last step.
             int seg = c.segment;
             if (c.physical) graph_.PoseAt(c.lane, c.s, seg, p, d);
@@ -551,6 +572,8 @@ void TrafficSystem::OnPhysicsStep() {
         c.look->speed = c.speed;
         if (c.indicatorFor > 0 && (c.indicatorFor -= dt) <= 0) c.look->indicator = 0;
         Advance(c, dt);
+        // Into its junction this step: the cars after it in this step must see it there already.
+        if (int in = ClaimedConnector(c); in >= 0 && in != claimed) Claim(in);
         if (c.physical) {
             Drive(c, dt);
         } else {

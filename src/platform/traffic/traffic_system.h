@@ -91,6 +91,7 @@ private:
         Vec3 placedDir;       // the lane direction its rotation was last set from, off the physics
         Quat placedRotation;  // and the rotation that gave
         bool wasShown = false;
+        bool waitsAtLine = false;  // its stop line holds it: a red, a busy junction, no room beyond
         bool physical = true;  // has its body and collider: it is near the bus
     };
 
@@ -100,6 +101,8 @@ private:
     bool Place(Car& car, const std::vector<int>& lanes, Vec3 avoid, float avoidRadius);
     void Teleport(Car& car);
     void Rebuild();
+    int ClaimedConnector(const Car& c) const;
+    void Claim(int connector);
     void FindBus();
     float GapAhead(std::size_t i, float look) const;
     float StopLineGap(std::size_t i, float look, bool& atRed) const;
@@ -120,7 +123,7 @@ private:
     std::vector<int> laneHead_;    // first car on each lane, in arc order
     std::vector<int> carNext_;     // next car on the same lane
     std::vector<int> nodeCars_;    // cars inside each junction now
-    std::vector<Vec3> nodeAxis_;   // the direction the first of them came in
+    std::vector<Vec3> nodeAxis_;   // the direction they came in; none when two streams are in it
     std::vector<int> mergeFrom_;   // per lane: the connector a car is joining it from, or -1
     std::vector<int> scratchLanes_;
     GameObject* bus_ = nullptr;

@@ -103,8 +103,12 @@ TEST(TrafficCars, StopAtTheStopLineOnRedAndGoOnGreen) {
         EXPECT_GT(Vec3::Distance(before[i], w.system->carObject(i)->position()), 10.0f) << "car " << i << " went on green";
 }
 
-TEST(TrafficCars, DenseTrafficForAMinuteNeverOverlapsAndMoves) {
-    TrafficWorld w(44);
+// Among these seeds were streams that met inside the junction: each car judged it free in the
+// step before the other's front crossed its line, or both at once on the same green.
+class DenseTraffic : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(DenseTraffic, ForAMinuteNeverOverlapsAndMoves) {
+    TrafficWorld w(44, GetParam());
     const std::vector<Vec3> start = w.Positions();
     std::vector<float> travelled(w.system->carCount(), 0);
     std::vector<Vec3> last = start;
@@ -128,6 +132,8 @@ TEST(TrafficCars, DenseTrafficForAMinuteNeverOverlapsAndMoves) {
     for (float t : travelled) drove += t > 150 ? 1 : 0;
     EXPECT_GT(drove, static_cast<int>(w.system->carCount()) / 2) << "most cars drove 150 m in a minute";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DenseTraffic, ::testing::Values(3, 7, 9, 11));
 
 TEST(TrafficCars, KeepAGapBehindTheBusAndNeverDriveIntoIt) {
     TrafficWorld w(20, 11, false, {0});
