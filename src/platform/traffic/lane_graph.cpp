@@ -320,21 +320,6 @@ int LaneGraph::NearestNode(Vec3 p, float range) const {
     return best;
 }
 
-void LaneGraph::PoseAt(int lane, float s, int& segment, Vec3& position, Vec3& direction) const {
-    const Lane& l = lanes_[static_cast<std::size_t>(lane)];
-    const LanePoint* p = &points_[static_cast<std::size_t>(l.firstPoint)];
-    const int last = l.pointCount - 2;
-    segment = std::clamp(segment, 0, last);
-    while (segment < last && s > p[segment + 1].s) ++segment;
-    while (segment > 0 && s < p[segment].s) --segment;
-    const LanePoint& a = p[segment];
-    const LanePoint& b = p[segment + 1];
-    float len = b.s - a.s;
-    float t = len > 1e-6f ? std::clamp((s - a.s) / len, 0.0f, 1.0f) : 0.0f;
-    position = Vec3::Lerp(a.p, b.p, t);
-    direction = a.dir;
-}
-
 Vec3 LaneGraph::EndDirection(int lane) const {
     const Lane& l = lanes_[static_cast<std::size_t>(lane)];
     const LanePoint* p = &points_[static_cast<std::size_t>(l.firstPoint)];

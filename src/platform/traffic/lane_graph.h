@@ -10,6 +10,7 @@
 // A lane is a polyline; its points carry the arc length and the fastest comfortable speed there
 // (from the bend). All ground positions have y = 0.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -67,8 +68,22 @@ public:
     void SetSignal(int node, int signal) { nodes_[static_cast<std::size_t>(node)].signal = signal; }
 
     // Position and unit direction at arc length s along a lane. `segment` is a hint that is kept
-    // up to date, so a car moving forward finds its place in constant time.
-    void PoseAt(int lane, float s, int& segment, Vec3& position, Vec3& direction) const;
+    // up to date, so a car moving forward finds its place in constant time. Inline: every car
+    // asks it every step.
+    void PoseAt(int lane, float s, int& segment, Vec3& position, Vec3& direction) const {
+        const Lane& l = lanes_[static_cast<std::size_t>(lane)];
+        const LanePoint* p = &points_[static_cast<std::size_t>(l.firstPoint)];
+        const int last = l.pointCount - 2;
+        segment = std::clamp(segment, 0, last);
+        while (segment < last && s > p[segment + 1].s) ++segment;
+        while (segment > 0 && s < p[segment].s) --segment;
+        const LanePoint& a = p[segment];
+        const LanePoint& b = p[segment + 1];
+        const float len = b.s - a.s;
+        const float t = len > 1e-6f ? std::clamp((s - a.s) / len, 0.0f, 1.0f) : 0.0f;
+        position = Vec3::Lerp(a.p, b.p, t);
+        direction = a.dir;
+    }
     // The direction a lane arrives with at its end.
     Vec3 EndDirection(int lane) const;
     // Lowest comfortable speed on the lane between s and s + ahead (m/s).

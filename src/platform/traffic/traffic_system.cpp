@@ -284,18 +284,16 @@ void TrafficSystem::Rebuild() {
         while (*link >= 0 && cars_[static_cast<std::size_t>(*link)].s <= c.s) link = &carNext_[static_cast<std::size_t>(*link)];
         carNext_[i] = *link;
         *link = static_cast<int>(i);
-        if (int in = ClaimedConnector(c); in >= 0) Claim(in);
+        if (int in = ClaimedConnector(c, graph_.lanes()[static_cast<std::size_t>(c.lane)]); in >= 0) Claim(in);
     }
 }
 
 // The junction lane a car is on, or is driving onto over its stop line (not one that waits on its
 // line): the others must see it in the junction from the step it chose to go.
-int TrafficSystem::ClaimedConnector(const Car& c) const {
-    const auto& lanes = graph_.lanes();
-    const Lane& l = lanes[static_cast<std::size_t>(c.lane)];
+int TrafficSystem::ClaimedConnector(const Car& c, const Lane& l) const {
     if (l.connector) return c.lane;
-    const bool crossing = !c.waitsAtLine && c.s + c.half > l.length - kStopLine - kPastLine;
-    return crossing && c.next >= 0 && lanes[static_cast<std::size_t>(c.next)].connector ? c.next : -1;
+    if (c.waitsAtLine || c.next < 0 || c.s + c.half <= l.length - kStopLine - kPastLine) return -1;
+    return graph_.lanes()[static_cast<std::size_t>(c.next)].connector ? c.next : -1;
 }
 
 // Counts a car in its junction. Cars of two streams in one junction leave it no axis, so every
@@ -499,8 +497,8 @@ void TrafficSystem::OnPhysicsStep() {
         const bool near = Within(c.object->position(), busAt, c.physical ? kBodyRange + 10.0f : kBodyRange);
         if (near != c.physical) SetPhysical(c, near);
         if (c.physical && !c.body->body()) continue;
-        const int claimed = ClaimedConnector(c);  // as the lane lists have it
         const Lane& lane = lanes[static_cast<std::size_t>(c.lane)];
+        const int claimed = ClaimedConnector(c, lane);  // as the lane lists have it
         c.sinceThought += dt;
         // A car that could pass its stop line before its next look judges its junction every step:
         // another car may enter the junction at any one of them.
@@ -573,7 +571,7 @@ void TrafficSystem::OnPhysicsStep() {
         if (c.indicatorFor > 0 && (c.indicatorFor -= dt) <= 0) c.look->indicator = 0;
         Advance(c, dt);
         // Into its junction this step: the cars after it in this step must see it there already.
-        if (int in = ClaimedConnector(c); in >= 0 && in != claimed) Claim(in);
+        if (int in = ClaimedConnector(c, lanes[static_cast<std::size_t>(c.lane)]); in >= 0 && in != claimed) Claim(in);
         if (c.physical) {
             Drive(c, dt);
         } else {

@@ -101,7 +101,7 @@ private:
     bool Place(Car& car, const std::vector<int>& lanes, Vec3 avoid, float avoidRadius);
     void Teleport(Car& car);
     void Rebuild();
-    int ClaimedConnector(const Car& c) const;
+    int ClaimedConnector(const Car& c, const Lane& lane) const;
     void Claim(int connector);
     void FindBus();
     float GapAhead(std::size_t i, float look) const;
