@@ -57,8 +57,9 @@ public:
 
 private:
     Vec3 PointAt(float s) const;
+    Vec3 PointAt(float s, std::size_t& segment) const;
     float Advance(Vec3 position);
-    float CornerSpeed(float from, float ahead) const;
+    float CornerSpeed(float from, float ahead, float cap) const;
     void Rebuild();
 
     std::vector<Vec3> base_;
