@@ -24,11 +24,7 @@ namespace bus {
 
 namespace {
 constexpr double kDoorDelay = 0.6;  // s a player takes to see the door button and press it
-
-Vec3 CentreOf(const Component& c) {
-    if (auto* col = c.gameObject().GetComponent<Collider>()) return col->worldCenter();
-    return c.gameObject().position();
-}
+const std::string kMoneyKey = keys::kMoney;  // read every frame: made once
 
 bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
@@ -39,6 +35,11 @@ T* FirstShown(const std::vector<T*>& list) {
     return nullptr;
 }
 }  // namespace
+
+Vec3 Autopilot::CentreOf(const Component& stop) {
+    if (const Collider* volume = stopVolume_.Get(&stop.gameObject())) return volume->worldCenter();
+    return stop.gameObject().position();
+}
 
 void Autopilot::Say(const std::string& line) {
     if (report) report(line);
@@ -54,6 +55,9 @@ void Autopilot::Reset() {
     route_ = nullptr;
     pilot_ = RoutePilot{};
     upkeep_.Reset();
+    busBody_ = {};
+    doorButton_ = {};
+    stopVolume_ = {};
 }
 
 void Autopilot::OnFrame() {
@@ -139,7 +143,7 @@ void Autopilot::PickTarget(BusSetting& bs) {
 
 void Autopilot::PressDoorWhenShown(BusSetting& bs) {
     GameObject* door = bs.DoorButton;
-    Button* button = door ? door->GetComponent<Button>() : nullptr;
+    Button* button = doorButton_.Get(door);
     if (!button || !Shown(door) || !button->interactable) {
         doorShownAt_ = -1;
         return;
@@ -174,7 +178,7 @@ void Autopilot::ReportStop(const char* which) {
 }
 
 void Autopilot::WatchEvents(BusSetting& bs) {
-    const int money = engine().store ? engine().store->ReadInt(keys::kMoney) : 0;
+    const int money = engine().store ? engine().store->ReadInt(kMoneyKey) : 0;
     const bool results = Shown(bs.levelCompletePanel);
     book_.Observe(money, results ? bs.earnScore : -1, [this](const std::string& l) { Say(l); });
     lastMoney_ = money;
@@ -203,7 +207,7 @@ void Autopilot::OnPhysicsStep() {
 void Autopilot::DriveStep(BusSetting& bs) {
     VehicleController* vc = bs.controllerV3;
     if (!vc || !bs.Bus) return;
-    Rigidbody* body = bs.Bus->GetComponent<Rigidbody>();
+    Rigidbody* body = busBody_.Get(bs.Bus);
     const bool hold = phase_ == Phase::Waiting || phase_ == Phase::Complete || (body && body->frozen());
     if (hold) {
         vc->throttleInput = 0;
@@ -214,7 +218,7 @@ void Autopilot::DriveStep(BusSetting& bs) {
     pilot_.figures.wheelbase = vc->wheelbase;
     pilot_.figures.maxSteerDeg = vc->maxSteerAngle;
     bool mustStand = false;
-    float limit = std::min(cruiseKmh, rules_.CapKmh(engine(), bs, vc->speedKmh, mustStand));
+    float limit = std::min(cruiseKmh, rules_.CapKmh(bs, vc->speedKmh, mustStand));
     PilotState state{bs.Bus->position(), bs.Bus->heading(), vc->speedKmh, limit};
     PilotCommand c = pilot_.Step(state);
     if (mustStand) c = {0, 1, c.steer};

@@ -98,6 +98,8 @@ void TrafficRules::Reset(Engine& engine) {
     engine.FindAll(signs_);
     engine.FindAll(plazas_);
     engine.FindAll(traffic_);
+    busCollider_ = {};
+    world_ = PhysicsWorld::Of(engine);
     std::size_t carCount = 0;
     for (const TrafficSystem* system : traffic_) carCount += system->carCount();
     carsAhead_.reserve(carCount);
@@ -111,19 +113,19 @@ void TrafficRules::Reset(Engine& engine) {
     paid_.reserve(plazas_.size());
 }
 
-float TrafficRules::CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool& hold) {
+float TrafficRules::CapKmh(BusSetting& bs, float speedKmh, bool& hold) {
     hold = false;
     float cap = 1e9f;
     if (BusSetting::speedLimit > 0) cap = static_cast<float>(BusSetting::speedLimit);
     if (!bs.Bus) return cap;
     const Vec3 at = bs.Bus->position();
     const Vec3 fwd = bs.Bus->forward();
-    auto* busCollider = bs.Bus->GetComponent<Collider>();
+    const Collider* busCollider = busCollider_.Get(bs.Bus);
     const float half = busCollider ? busCollider->size.z * 0.5f : 6.0f;
     const float v = speedKmh / 3.6f;
 
     float carGap = 1e9f;
-    if (PhysicsWorld* world = PhysicsWorld::Of(engine)) {
+    if (PhysicsWorld* world = world_) {
         const Vec3 right = bs.Bus->right();
         const std::uint32_t cars = 1u << layers::kTraffic;
         const float look = 10.0f + v * v / (2 * kBrake) + 2 * v;
