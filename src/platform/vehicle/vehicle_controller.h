@@ -11,6 +11,7 @@
 #pragma once
 #include "platform/core/registry.h"
 #include <array>
+#include <limits>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -157,6 +158,8 @@ private:
     bool OnItsSide() const;
     void StepHeight(float dt);
     void WritePose();
+    float HeadingNow();
+    void SetUpright(float headingDeg);
     GearboxFigures gearbox() const;
     float DriveForce(const Drive& drive) const;
 
@@ -172,6 +175,15 @@ private:
     float verticalSpeed_ = 0;     // m/s, falling after an upright reset
     double lastShiftTime_ = -1e9; // game time of the last automatic shift
     float heading_ = 0;           // degrees, read from the body at the start of the step
+    Vec3 forward_{0, 0, 1};       // along heading_ on the ground, and to its right
+    Vec3 right_{1, 0, 0};
+    bool headingKnown_ = false;   // HeadingNow's last rotation and its heading
+    Quat headingOf_{};
+    float headingValue_ = 0;
+    float uprightHeading_ = std::numeric_limits<float>::quiet_NaN();  // SetUpright's last pair
+    float uprightRoll_ = 0;
+    Quat upright_{};              // what it gave, and what the object kept of it
+    Quat uprightStored_{};
     Vec3 lastVelocity_{};
     Vec3 lastRight_{1, 0, 0};
     float lastLateralForce_ = 0;  // N to the right applied in the last step

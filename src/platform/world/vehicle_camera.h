@@ -70,6 +70,7 @@ private:
     void ResetToView();
     void Place(bool snap, float dt);
     void PlaceFixedPoint();
+    float CloseBy(float dt);
     GameObject* FindPoint(const std::string& name) const;
 
     GameObject* target_ = nullptr;
@@ -81,6 +82,7 @@ private:
     Vec3 fixedPoint_{};
     float chaseHeading_ = 0;  // degrees, the smoothed heading the chase view sits behind
     float orbit_ = 0;         // degrees round the bus for the cinematic view
+    float closeDt_ = -1, closeRate_ = 0, closeShare_ = 0;  // CloseBy's last answer
 };
 
 }  // namespace bus
