@@ -65,31 +65,25 @@ void RoutePilot::Rebuild() {
     }
 }
 
-Vec3 RoutePilot::PointAt(float s) const {
-    std::size_t segment = 1;
-    return PointAt(s, segment);
+Vec3 RoutePilot::PointAt(float s) const { return points_.empty() ? Vec3{} : PointOn(s, SegmentOf(s, 0)); }
+
+// The piece of path that holds s: the first point whose arc reaches s is its end (arcs only grow
+// along the route), 0 before the start and the point count past the end. `hint` is a piece at
+// or before the answer (0 for none): a walk along samples that only grow starts each one where
+// the last was found.
+std::size_t RoutePilot::SegmentOf(float s, std::size_t hint) const {
+    if (s <= 0) return 0;
+    if (!(s <= arc_.back())) return arc_.size();
+    std::size_t i = hint;
+    if (i == 0 || i >= arc_.size() || arc_[i - 1] >= s)
+        return static_cast<std::size_t>(std::lower_bound(arc_.begin() + 1, arc_.end(), s) - arc_.begin());
+    while (arc_[i] < s) ++i;
+    return i;
 }
 
-// `segment` is where to start looking, and comes back as the piece that holds s: a walk along
-// samples that only grow starts each one where the last was found.
-Vec3 RoutePilot::PointAt(float s, std::size_t& segment) const {
-    if (points_.empty()) return {};
-    if (s <= 0) {
-        segment = 1;
-        return points_.front();
-    }
-    // The first point whose arc reaches s: arcs only grow along the route.
-    if (!(s <= arc_.back())) {
-        segment = arc_.size();
-        return points_.back();
-    }
-    std::size_t i = std::max<std::size_t>(segment, 1);
-    if (i >= arc_.size() || arc_[i - 1] >= s) {
-        i = static_cast<std::size_t>(std::lower_bound(arc_.begin() + 1, arc_.end(), s) - arc_.begin());
-    } else {
-        while (arc_[i] < s) ++i;
-    }
-    segment = i;
+Vec3 RoutePilot::PointOn(float s, std::size_t i) const {
+    if (i == 0) return points_.front();
+    if (i >= points_.size()) return points_.back();
     float seg = arc_[i] - arc_[i - 1];
     float t = seg > 1e-4f ? (s - arc_[i - 1]) / seg : 0;
     return points_[i - 1] + (points_[i] - points_[i - 1]) * t;
@@ -141,7 +135,7 @@ float RoutePilot::CornerSpeed(float from, float ahead, float cap) const {
     bool have = false;
     float lastB = 0, lastC = 0, lastH2 = 0;
     Vec3 pointC;
-    std::size_t segA = 1, segC = 1;
+    std::size_t segA = 0, segC = 0;
     for (float s = from + step; s < from + ahead && s + step < length_; s += step) {
         float dist = s - from;
         // A bend this far ahead allows at least the speed that brakes to rest over the distance,
@@ -149,17 +143,17 @@ float RoutePilot::CornerSpeed(float from, float ahead, float cap) const {
         if (std::sqrt(2 * figures.brakingAccel * dist) >= slowest) break;
         const float sa = s - step, sc = s + step;
         // Three points on one straight piece make no bend: their headings differ only by rounding,
-        // far under the turn the loop ignores.
-        const Vec3 a = PointAt(sa, segA);
-        segC = std::max(segC, segA);
-        const Vec3 c = PointAt(sc, segC);
-        if (segA == segC) {
+        // far under the turn the loop ignores. (Before the start, the first point is the piece's.)
+        segA = SegmentOf(sa, segA);
+        segC = SegmentOf(sc, std::max(segC, segA));
+        if (std::max<std::size_t>(segA, 1) == segC) {
             have = false;
             continue;
         }
         const bool same = have && sa == lastB && s == lastC;
-        std::size_t segB = segA;
-        const Vec3 b = same ? pointC : PointAt(s, segB);
+        const Vec3 a = PointOn(sa, segA);
+        const Vec3 c = PointOn(sc, segC);
+        const Vec3 b = same ? pointC : PointOn(s, SegmentOf(s, segA));
         float h1 = same ? lastH2 : std::atan2(b.x - a.x, b.z - a.z);
         float h2 = std::atan2(c.x - b.x, c.z - b.z);
         lastB = s;
