@@ -219,7 +219,8 @@ void Autopilot::DriveStep(BusSetting& bs) {
     pilot_.figures.maxSteerDeg = vc->maxSteerAngle;
     bool mustStand = false;
     float limit = std::min(cruiseKmh, rules_.CapKmh(bs, vc->speedKmh, mustStand));
-    PilotState state{bs.Bus->position(), bs.Bus->heading(), vc->speedKmh, limit};
+    const float heading = &vc->gameObject() == bs.Bus ? vc->HeadingNow() : bs.Bus->heading();
+    PilotState state{bs.Bus->position(), heading, vc->speedKmh, limit};
     PilotCommand c = pilot_.Step(state);
     if (mustStand) c = {0, 1, c.steer};
     vc->throttleInput = c.throttle;

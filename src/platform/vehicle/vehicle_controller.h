@@ -122,6 +122,9 @@ public:
     float lateralAccel() const { return lateralAccel_; }  // m/s^2 the tyres gave, to the right
     int crashCount() const { return crashCount_; }
     Rigidbody* body() const { return body_; }
+    // The heading of the bus's rotation now (degrees), as its object gives it; worked out once
+    // for each rotation, so the driver and the vehicle share the arc tangents.
+    float HeadingNow();
 
     // The game's rules, shared by every bus; ResetRules empties them (tests).
     static VehicleRules& Rules();
@@ -158,7 +161,6 @@ private:
     bool OnItsSide() const;
     void StepHeight(float dt);
     void WritePose();
-    float HeadingNow();
     void SetUpright(float headingDeg);
     GearboxFigures gearbox() const;
     float DriveForce(const Drive& drive) const;

@@ -25,6 +25,13 @@ float DeltaAngle(float a, float b) {
     return d > 180.0f ? d - 360.0f : d;
 }
 
+// The way the target faces on the ground (degrees), from its nose: one arc tangent where the
+// full Euler angles take three, and the same for a bus that only leans.
+float HeadingOf(const GameObject& target) {
+    const Vec3 nose = target.forward();
+    return WrapDegrees(std::atan2(nose.x, nose.z) * kRad2Deg);
+}
+
 // The point `metres` behind a heading's origin on the ground: one sine and cosine, no rotation.
 Vec3 Behind(float headingDeg, float metres) {
     const float h = headingDeg * kDeg2Rad;
@@ -94,7 +101,7 @@ void VehicleCamera::ChangeView() {
 
 void VehicleCamera::ResetToView() {
     if (target_) {
-        chaseHeading_ = target_->heading();
+        chaseHeading_ = HeadingOf(*target_);
         orbit_ = 0;
         if (view() == CameraView::Fixed) PlaceFixedPoint();
         Place(true, 0);
@@ -130,7 +137,7 @@ void VehicleCamera::PlaceFixedPoint() {
 
 void VehicleCamera::Place(bool snap, float dt) {
     const Vec3 at = target_->position();
-    const float heading = target_->heading();
+    const float heading = HeadingOf(*target_);
     switch (view()) {
         case CameraView::Chase: {
             float k = snap ? 1.0f : CloseBy(dt);
