@@ -6,6 +6,7 @@
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "level/drop_point.h"
+#include "level/hidden_levels.h"
 #include "level/level_store.h"
 #include "level/path_vizualizer.h"
 #include "level/pick_up_point.h"
@@ -96,6 +97,9 @@ void ObjectiveLine::OnSceneStart() {
     engine().FindAll(levels_);
     engine().FindAll(picks_);
     engine().FindAll(drops_);
+    const HiddenLevels hidden(engine());
+    hidden.LeaveOut(picks_);
+    hidden.LeaveOut(drops_);
     engine().FindAll(routes_);
 }
 

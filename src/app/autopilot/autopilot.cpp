@@ -8,6 +8,7 @@
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "level/drop_point.h"
+#include "level/hidden_levels.h"
 #include "level/parking.h"
 #include "level/pick_up_point.h"
 #include "platform/core/engine.h"
@@ -76,6 +77,10 @@ void Autopilot::OnFrame() {
         engine().FindAll(picks_);
         engine().FindAll(drops_);
         engine().FindAll(parkings_);
+        const HiddenLevels hidden(engine());
+        hidden.LeaveOut(picks_);
+        hidden.LeaveOut(drops_);
+        hidden.LeaveOut(parkings_);
         rules_.Reset(engine());
         lastMoney_ = engine().store ? engine().store->ReadInt(keys::kMoney) : 0;
         if (const LevelGeometry* geo = engine().FindFirstActive<LevelGeometry>(); geo && geo->data) {

@@ -5,6 +5,7 @@
 
 #include "content/level_data.h"
 #include "level/bus_setting.h"
+#include "level/hidden_levels.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -98,6 +99,12 @@ void TrafficRules::Reset(Engine& engine) {
     engine.FindAll(signs_);
     engine.FindAll(plazas_);
     engine.FindAll(traffic_);
+    // The other cities' signals, signs, plazas and cars stay hidden while this level lasts.
+    const HiddenLevels hidden(engine);
+    hidden.LeaveOut(signals_);
+    hidden.LeaveOut(signs_);
+    hidden.LeaveOut(plazas_);
+    hidden.LeaveOut(traffic_);
     busCollider_ = {};
     world_ = PhysicsWorld::Of(engine);
     std::size_t carCount = 0;
