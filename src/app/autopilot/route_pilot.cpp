@@ -71,7 +71,7 @@ Vec3 RoutePilot::PointAt(float s) const { return points_.empty() ? Vec3{} : Poin
 // along the route), 0 before the start and the point count past the end. `hint` is a piece at
 // or before the answer (0 for none): a walk along samples that only grow starts each one where
 // the last was found.
-std::size_t RoutePilot::SegmentOf(float s, std::size_t hint) const {
+inline std::size_t RoutePilot::SegmentOf(float s, std::size_t hint) const {
     if (s <= 0) return 0;
     if (!(s <= arc_.back())) return arc_.size();
     std::size_t i = hint;
@@ -81,7 +81,7 @@ std::size_t RoutePilot::SegmentOf(float s, std::size_t hint) const {
     return i;
 }
 
-Vec3 RoutePilot::PointOn(float s, std::size_t i) const {
+inline Vec3 RoutePilot::PointOn(float s, std::size_t i) const {
     if (i == 0) return points_.front();
     if (i >= points_.size()) return points_.back();
     float seg = arc_[i] - arc_[i - 1];
@@ -144,7 +144,12 @@ float RoutePilot::CornerSpeed(float from, float ahead, float cap) const {
         const float sa = s - step, sc = s + step;
         // Three points on one straight piece make no bend: their headings differ only by rounding,
         // far under the turn the loop ignores. (Before the start, the first point is the piece's.)
-        segA = SegmentOf(sa, segA);
+        // Pieces are long and samples short, so the last sample's piece mostly holds this one.
+        if (segA == 0 || segA >= arc_.size() || !(arc_[segA - 1] < sa && sa <= arc_[segA])) segA = SegmentOf(sa, segA);
+        if (segA > 0 && segA < arc_.size() && sc <= arc_[segA]) {
+            have = false;
+            continue;
+        }
         segC = SegmentOf(sc, std::max(segC, segA));
         if (std::max<std::size_t>(segA, 1) == segC) {
             have = false;
