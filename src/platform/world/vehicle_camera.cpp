@@ -136,7 +136,18 @@ void VehicleCamera::PlaceFixedPoint() {
 }
 
 void VehicleCamera::Place(bool snap, float dt) {
-    const Vec3 at = target_->position();
+    Vec3 at;
+    Quat turn;
+    target_->WorldPose(at, turn);
+    // The chase view behind a bus standing still settles where one more frame changes nothing:
+    // from there, while the bus and the view's figures stay as they were, it stays put.
+    ChaseRest chase;
+    if (view() == CameraView::Chase && !snap) {
+        chase = {at, turn, chaseHeading_, position_, CloseBy(dt), chaseDistance, chaseHeight, chaseLookHeight};
+        if (chaseSettled_ && chase == settledAt_ && gameObject().position() == placedAt_ &&
+            gameObject().rotation() == placedTurn_)
+            return;
+    }
     const float heading = HeadingOf(*target_);
     switch (view()) {
         case CameraView::Chase: {
@@ -187,6 +198,11 @@ void VehicleCamera::Place(bool snap, float dt) {
     }
     gameObject().SetPosition(position_);
     gameObject().SetRotation(rotation_);
+    chaseSettled_ = view() == CameraView::Chase && !snap && chaseHeading_ == chase.chaseHeading &&
+                    position_ == chase.position;
+    settledAt_ = chase;
+    placedAt_ = gameObject().position();
+    placedTurn_ = gameObject().rotation();
 }
 
 }  // namespace bus

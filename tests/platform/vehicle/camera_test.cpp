@@ -93,6 +93,16 @@ TEST_F(CameraTest, ChaseViewFollowsSmoothlyAndOtherViewsStickToTheBus) {
     EXPECT_LT(afterOne.x, start.x + 5.0f);   // but not all at once
     Frames(240);
     EXPECT_TRUE(Near(camera->cameraPosition(), {110 - 14, 5, 50}, 0.01f));
+    // Settled behind the standing bus, it still follows a turn on the spot, and puts its own
+    // object back where it belongs when something else moved it.
+    Frames(600);
+    const Vec3 settled = camera->gameObject().position();
+    camera->gameObject().SetPosition({0, 0, 0});
+    Frames(1);
+    EXPECT_EQ(camera->gameObject().position(), settled);
+    bus->SetEulerAngles({0, 0, 0});  // now facing +z
+    Frames(600);
+    EXPECT_TRUE(Near(camera->cameraPosition(), {110, 5, 50 - 14}, 0.01f));
 
     camera->SetView(CameraView::Wheel);
     bus->SetPosition({130, 0, 50});
