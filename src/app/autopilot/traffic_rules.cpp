@@ -55,7 +55,8 @@ void TrafficRules::CarsThatMayBeAhead(Vec3 base, Vec3 dir, float look, float spr
     constexpr float kMargin = 0.5f;  // m: rounding
     carsAhead_.clear();
     for (const TrafficSystem* system : traffic_) {
-        for (std::size_t i = 0; i < system->carCount(); ++i) {
+        const std::size_t cars = system->carCount();
+        for (std::size_t i = 0; i < cars; ++i) {
             Collider* collider = system->carCollider(i);
             Vec3 p;
             float radius = 0;
