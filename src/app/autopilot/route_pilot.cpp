@@ -159,6 +159,17 @@ float RoutePilot::CornerSpeed(float from, float ahead, float cap) const {
         const Vec3 a = PointOn(sa, segA);
         const Vec3 c = PointOn(sc, segC);
         const Vec3 b = same ? pointC : PointOn(s, SegmentOf(s, segA));
+        // A gentle bend needs no arc tangents: its turn is at most the tangent of the angle between
+        // the two chords (with room for rounding), and even that allows more than the speed we have.
+        const float ux = b.x - a.x, uz = b.z - a.z, wx = c.x - b.x, wz = c.z - b.z;
+        if (const float dot = ux * wx + uz * wz; dot > 0) {
+            const double turnAtMost = std::fabs(double(ux) * wz - double(uz) * wx) / dot * (1 + 1e-5) + 1e-5;
+            const double atLeast = figures.lateralAccel * step / turnAtMost + 2.0 * figures.brakingAccel * dist;
+            if (atLeast >= double(slowest) * slowest * (1 + 1e-5)) {
+                have = false;
+                continue;
+            }
+        }
         float h1 = same ? lastH2 : std::atan2(b.x - a.x, b.z - a.z);
         float h2 = std::atan2(c.x - b.x, c.z - b.z);
         lastB = s;
