@@ -1,5 +1,7 @@
 #include "level/hidden_levels.h"
 
+#include <algorithm>
+
 #include "level/level_activator.h"
 #include "platform/core/engine.h"
 
@@ -21,9 +23,14 @@ HiddenLevels::HiddenLevels(const Engine& engine) {
 }
 
 bool HiddenLevels::Holds(const GameObject& o) const {
+    // A hidden level's root is hidden itself: only such ancestors are looked up.
     for (const GameObject* at = &o; at; at = at->parent())
-        if (std::find(roots_.begin(), roots_.end(), at) != roots_.end()) return true;
+        if (!at->activeSelf() && std::find(roots_.begin(), roots_.end(), at) != roots_.end()) return true;
     return false;
+}
+
+const std::vector<std::unique_ptr<GameObject>>& HiddenLevels::ObjectsOf(const Engine& engine) {
+    return engine.objects();
 }
 
 }  // namespace bus

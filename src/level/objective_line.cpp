@@ -95,11 +95,9 @@ float ObjectiveLine::MetresAlongRoute(const PathVizualizer* route, const GameObj
 
 void ObjectiveLine::OnSceneStart() {
     engine().FindAll(levels_);
-    engine().FindAll(picks_);
-    engine().FindAll(drops_);
-    const HiddenLevels hidden(engine());
-    hidden.LeaveOut(picks_);
-    hidden.LeaveOut(drops_);
+    const HiddenLevels hidden(engine());  // the other cities' stops are never shown
+    hidden.FindAll(engine(), picks_);
+    hidden.FindAll(engine(), drops_);
     engine().FindAll(routes_);
 }
 

@@ -1,4 +1,4 @@
-// The hidden levels: what lies in a city the level activator did not show is left out of lists.
+// The hidden levels: what lies in a city the level activator did not show is left out of finds.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -33,19 +33,23 @@ protected:
     }
 };
 
-TEST_F(HiddenLevelsTest, LeavesOutOnlyWhatLiesInTheLevelsNotShown) {
+TEST_F(HiddenLevelsTest, FindsInSceneOrderAllButWhatLiesInTheLevelsNotShown) {
     Build();
     levels[1]->SetActive(true);
-    std::vector<PickUpPoint*> list = stops;
-    HiddenLevels(engine).LeaveOut(list);
-    EXPECT_EQ(list, (std::vector<PickUpPoint*>{stops[1], stops[3]}));
+    stops[1]->gameObject().SetActive(false);  // a stop not offered yet is still found
+    const HiddenLevels hidden(engine);
+    std::vector<PickUpPoint*> found;
+    hidden.FindAll(engine, found);
+    EXPECT_EQ(found, (std::vector<PickUpPoint*>{stops[1], stops[3]}));
+    EXPECT_TRUE(hidden.Holds(stops[2]->gameObject()));
+    EXPECT_FALSE(hidden.Holds(stops[1]->gameObject()));
 }
 
 TEST_F(HiddenLevelsTest, LeavesOutNothingBeforeALevelIsShown) {
     Build();  // as before the activator ran
-    std::vector<PickUpPoint*> list = stops;
-    HiddenLevels(engine).LeaveOut(list);
-    EXPECT_EQ(list, stops);
+    std::vector<PickUpPoint*> found;
+    HiddenLevels(engine).FindAll(engine, found);
+    EXPECT_EQ(found, stops);
 }
 
 }  // namespace

@@ -74,13 +74,10 @@ void Autopilot::OnFrame() {
         picks_.clear();
         drops_.clear();
         parkings_.clear();
-        engine().FindAll(picks_);
-        engine().FindAll(drops_);
-        engine().FindAll(parkings_);
-        const HiddenLevels hidden(engine());
-        hidden.LeaveOut(picks_);
-        hidden.LeaveOut(drops_);
-        hidden.LeaveOut(parkings_);
+        const HiddenLevels hidden(engine());  // the other cities' stops are never shown
+        hidden.FindAll(engine(), picks_);
+        hidden.FindAll(engine(), drops_);
+        hidden.FindAll(engine(), parkings_);
         rules_.Reset(engine());
         lastMoney_ = engine().store ? engine().store->ReadInt(keys::kMoney) : 0;
         if (const LevelGeometry* geo = engine().FindFirstActive<LevelGeometry>(); geo && geo->data) {

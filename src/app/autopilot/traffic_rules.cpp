@@ -96,16 +96,12 @@ void TrafficRules::Reset(Engine& engine) {
     signVolumes_.clear();
     plazaVolumes_.clear();
     traffic_.clear();
-    engine.FindAll(signals_);
-    engine.FindAll(signs_);
-    engine.FindAll(plazas_);
-    engine.FindAll(traffic_);
     // The other cities' signals, signs, plazas and cars stay hidden while this level lasts.
     const HiddenLevels hidden(engine);
-    hidden.LeaveOut(signals_);
-    hidden.LeaveOut(signs_);
-    hidden.LeaveOut(plazas_);
-    hidden.LeaveOut(traffic_);
+    hidden.FindAll(engine, signals_);
+    hidden.FindAll(engine, signs_);
+    hidden.FindAll(engine, plazas_);
+    hidden.FindAll(engine, traffic_);
     busCollider_ = {};
     world_ = PhysicsWorld::Of(engine);
     std::size_t carCount = 0;

@@ -34,8 +34,7 @@ bool IsMessage(std::string_view shown, const CatalogueMessage& m) {
 }  // namespace
 
 void DriveRecorder::OnSceneStart() {
-    engine().FindAll(stops_);
-    HiddenLevels(engine()).LeaveOut(stops_);  // the other cities' stops are never reached
+    HiddenLevels(engine()).FindAll(engine(), stops_);  // the other cities' stops are never reached
     parked_.assign(stops_.size(), false);
 }
 
