@@ -6,6 +6,7 @@
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "level/drop_point.h"
+#include "level/hidden_levels.h"
 #include "level/level_store.h"
 #include "level/path_vizualizer.h"
 #include "level/pick_up_point.h"
@@ -28,6 +29,14 @@ constexpr double kRefreshSeconds = 0.25;  // real time: the line follows the bus
 bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
 bool InRing(const Image* ring) { return ring && ring->gameObject().activeInHierarchy(); }
+
+// The first one shown, in scene order, as the engine's find-first-active gives it.
+template <class T>
+T* FirstShown(const std::vector<T*>& list) {
+    for (T* c : list)
+        if (c->gameObject().activeInHierarchy() && !c->gameObject().destroyed()) return c;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -62,9 +71,8 @@ const char* ObjectiveLine::LabelIdOf(Objective o) {
     return nullptr;
 }
 
-float ObjectiveLine::MetresAlongRoute(Engine& engine, const GameObject& from, const GameObject& stop) {
+float ObjectiveLine::MetresAlongRoute(const PathVizualizer* route, const GameObject& from, const GameObject& stop) {
     const Vec3 end = stop.position();
-    const PathVizualizer* route = engine.FindFirstActive<PathVizualizer>();
     if (!route || route->pathMain.empty()) return Vec3::Distance(from.position(), end);
     // The route point nearest the stop ends the walk along the route.
     std::size_t last = 0;
@@ -85,6 +93,14 @@ float ObjectiveLine::MetresAlongRoute(Engine& engine, const GameObject& from, co
     return metres + Vec3::Distance(at, end);
 }
 
+void ObjectiveLine::OnSceneStart() {
+    engine().FindAll(levels_);
+    const HiddenLevels hidden(engine());  // the other cities' stops are never shown
+    hidden.FindAll(engine(), picks_);
+    hidden.FindAll(engine(), drops_);
+    engine().FindAll(routes_);
+}
+
 void ObjectiveLine::OnFrame() {
     sinceRefresh_ += engine().time().unscaledDeltaTime;
     if (sinceRefresh_ < kRefreshSeconds) return;
@@ -94,10 +110,10 @@ void ObjectiveLine::OnFrame() {
 
 void ObjectiveLine::Refresh() {
     Engine& e = engine();
-    const BusSetting* level = e.FindFirstActive<BusSetting>();
+    const BusSetting* level = FirstShown(levels_);
     if (!level || !line) return Show(panel, false);
-    const PickUpPoint* pick = e.FindFirstActive<PickUpPoint>();
-    const DropPoint* drop = e.FindFirstActive<DropPoint>();
+    const PickUpPoint* pick = FirstShown(picks_);
+    const DropPoint* drop = FirstShown(drops_);
     if (pick && pick->isPark) pick = nullptr;
     if (drop && DropPoint::isPark) drop = nullptr;
 
@@ -120,7 +136,7 @@ void ObjectiveLine::Refresh() {
     char extra[48] = "";
     const GameObject* target = pick ? &pick->gameObject() : drop ? &drop->gameObject() : nullptr;
     if ((objective == Objective::ToPickUp || objective == Objective::ToDrop) && target && level->Bus) {
-        const float metres = MetresAlongRoute(e, *level->Bus, *target);
+        const float metres = MetresAlongRoute(FirstShown(routes_), *level->Bus, *target);
         if (std::isfinite(metres)) std::snprintf(extra, sizeof extra, "  %.0f m", std::round(metres / 10) * 10);
     } else if (objective == Objective::Boarding || objective == Objective::GettingOff) {
         const BusSettingHelper* bus = level->busSettingHelper;

@@ -5,13 +5,18 @@
 // maintenance request, the results) its panel is hidden.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
 
 namespace bus {
 
+class BusSetting;
+class DropPoint;
 class GameObject;
+class PathVizualizer;
+class PickUpPoint;
 class Text;
 
 class ObjectiveLine : public Component {
@@ -35,14 +40,20 @@ public:
     GameObject* panel = nullptr;  // (scene) hidden while there is nothing to say
 
     static void Describe(ClassBuilder<ObjectiveLine>& b);
+    void OnSceneStart() override;
     void OnFrame() override;
 
     // Metres along the route points still ahead from `from` to the route point nearest `stop`,
-    // then on to it; the straight distance when no route point is left.
-    static float MetresAlongRoute(Engine& engine, const GameObject& from, const GameObject& stop);
+    // then on to it; the straight distance when there is no route or no route point is left.
+    static float MetresAlongRoute(const PathVizualizer* route, const GameObject& from, const GameObject& stop);
 
 private:
     void Refresh();
+    // What the scene holds, listed once at its start: a refresh only asks which is shown.
+    std::vector<BusSetting*> levels_;
+    std::vector<PickUpPoint*> picks_;
+    std::vector<DropPoint*> drops_;
+    std::vector<PathVizualizer*> routes_;
     double sinceRefresh_ = 1e9;
     std::string wanted_;  // kept, so a steady frame builds the line without allocating
 };

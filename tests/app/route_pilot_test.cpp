@@ -69,5 +69,27 @@ TEST_F(RoutePilotTest, KeepsUnderTheLimit) {
     EXPECT_GT(fastest, 30.0f) << "but does not crawl";
 }
 
+// A corner made of one route point at the end of a long straight: the pilot has to see it from
+// afar and be slow on reaching it, however few points describe the road.
+TEST_F(RoutePilotTest, SlowsForASharpCornerAtTheEndOfALongStraight) {
+    pilot.SetPath({{0, 0, 0}, {0, 0, 300}, {300, 0, 300}});
+    float fastest = 0;
+    float atCorner = -1;
+    StepUntil(
+        [&] {
+            PilotCommand c = pilot.Step({bus->position(), bus->heading(), vc->speedKmh, 50});
+            vc->throttleInput = c.throttle;
+            vc->brakeInput = c.brake;
+            vc->steerInput = c.steer;
+            fastest = std::max(fastest, vc->speedKmh);
+            if (atCorner < 0 && pilot.progress() >= 295) atCorner = vc->speedKmh;
+            return atCorner >= 0;
+        },
+        90);
+    ASSERT_GE(atCorner, 0) << "never reached the corner; progress " << pilot.progress();
+    EXPECT_GT(fastest, 35.0f) << "the straight is driven at speed";
+    EXPECT_LT(atCorner, 20.0f) << "but the corner is taken slowly";
+}
+
 }  // namespace
 }  // namespace bus::test

@@ -100,5 +100,19 @@ TEST_F(StopsPathFollower, WaypointObjectsAreReadWhenTheWalkerHeadsForThem) {
     EXPECT_EQ(walker->position(), (Vec3{1.3f, 0, 1.3f}));
 }
 
+// The facing is worked out again only when the way turns, but a walker pushed aside or turned by
+// something else while it walks still faces its waypoint at the next frame.
+TEST_F(StopsPathFollower, AWalkerMovedOrTurnedOnTheWayFacesItsWaypointAgain) {
+    Build();
+    Advance(1.0);
+    EXPECT_NEAR(walker->heading(), 90, 1e-3);
+    walker->SetPosition({2, 0, -3});  // the waypoint (5, 0, 0) is now ahead and to the left
+    Frames(1);
+    EXPECT_NEAR(walker->heading(), 45, 0.5);
+    walker->SetEulerAngles({0, 200, 0});
+    Frames(1);
+    EXPECT_NEAR(walker->heading(), 45, 0.5);
+}
+
 }  // namespace
 }  // namespace bus::test

@@ -8,6 +8,7 @@
 #include "level/bus_setting.h"
 #include "level/bus_setting_helper.h"
 #include "level/drop_point.h"
+#include "level/hidden_levels.h"
 #include "level/parking.h"
 #include "level/pick_up_point.h"
 #include "platform/core/engine.h"
@@ -24,11 +25,7 @@ namespace bus {
 
 namespace {
 constexpr double kDoorDelay = 0.6;  // s a player takes to see the door button and press it
-
-Vec3 CentreOf(const Component& c) {
-    if (auto* col = c.gameObject().GetComponent<Collider>()) return col->worldCenter();
-    return c.gameObject().position();
-}
+const std::string kMoneyKey = keys::kMoney;  // read every frame: made once
 
 bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
@@ -39,6 +36,11 @@ T* FirstShown(const std::vector<T*>& list) {
     return nullptr;
 }
 }  // namespace
+
+Vec3 Autopilot::CentreOf(const Component& stop) {
+    if (const Collider* volume = stopVolume_.Get(&stop.gameObject())) return volume->worldCenter();
+    return stop.gameObject().position();
+}
 
 void Autopilot::Say(const std::string& line) {
     if (report) report(line);
@@ -54,6 +56,9 @@ void Autopilot::Reset() {
     route_ = nullptr;
     pilot_ = RoutePilot{};
     upkeep_.Reset();
+    busBody_ = {};
+    doorButton_ = {};
+    stopVolume_ = {};
 }
 
 void Autopilot::OnFrame() {
@@ -69,9 +74,10 @@ void Autopilot::OnFrame() {
         picks_.clear();
         drops_.clear();
         parkings_.clear();
-        engine().FindAll(picks_);
-        engine().FindAll(drops_);
-        engine().FindAll(parkings_);
+        const HiddenLevels hidden(engine());  // the other cities' stops are never shown
+        hidden.FindAll(engine(), picks_);
+        hidden.FindAll(engine(), drops_);
+        hidden.FindAll(engine(), parkings_);
         rules_.Reset(engine());
         lastMoney_ = engine().store ? engine().store->ReadInt(keys::kMoney) : 0;
         if (const LevelGeometry* geo = engine().FindFirstActive<LevelGeometry>(); geo && geo->data) {
@@ -139,7 +145,7 @@ void Autopilot::PickTarget(BusSetting& bs) {
 
 void Autopilot::PressDoorWhenShown(BusSetting& bs) {
     GameObject* door = bs.DoorButton;
-    Button* button = door ? door->GetComponent<Button>() : nullptr;
+    Button* button = doorButton_.Get(door);
     if (!button || !Shown(door) || !button->interactable) {
         doorShownAt_ = -1;
         return;
@@ -174,7 +180,7 @@ void Autopilot::ReportStop(const char* which) {
 }
 
 void Autopilot::WatchEvents(BusSetting& bs) {
-    const int money = engine().store ? engine().store->ReadInt(keys::kMoney) : 0;
+    const int money = engine().store ? engine().store->ReadInt(kMoneyKey) : 0;
     const bool results = Shown(bs.levelCompletePanel);
     book_.Observe(money, results ? bs.earnScore : -1, [this](const std::string& l) { Say(l); });
     lastMoney_ = money;
@@ -203,7 +209,7 @@ void Autopilot::OnPhysicsStep() {
 void Autopilot::DriveStep(BusSetting& bs) {
     VehicleController* vc = bs.controllerV3;
     if (!vc || !bs.Bus) return;
-    Rigidbody* body = bs.Bus->GetComponent<Rigidbody>();
+    Rigidbody* body = busBody_.Get(bs.Bus);
     const bool hold = phase_ == Phase::Waiting || phase_ == Phase::Complete || (body && body->frozen());
     if (hold) {
         vc->throttleInput = 0;
@@ -214,8 +220,9 @@ void Autopilot::DriveStep(BusSetting& bs) {
     pilot_.figures.wheelbase = vc->wheelbase;
     pilot_.figures.maxSteerDeg = vc->maxSteerAngle;
     bool mustStand = false;
-    float limit = std::min(cruiseKmh, rules_.CapKmh(engine(), bs, vc->speedKmh, mustStand));
-    PilotState state{bs.Bus->position(), bs.Bus->heading(), vc->speedKmh, limit};
+    float limit = std::min(cruiseKmh, rules_.CapKmh(bs, vc->speedKmh, mustStand));
+    const float heading = &vc->gameObject() == bs.Bus ? vc->HeadingNow() : bs.Bus->heading();
+    PilotState state{bs.Bus->position(), heading, vc->speedKmh, limit};
     PilotCommand c = pilot_.Step(state);
     if (mustStand) c = {0, 1, c.steer};
     vc->throttleInput = c.throttle;

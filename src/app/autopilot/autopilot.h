@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/autopilot/money_book.h"
+#include "app/autopilot/part_of.h"
 #include "app/autopilot/route_pilot.h"
 #include "app/autopilot/upkeep_pilot.h"
 #include "app/autopilot/traffic_rules.h"
@@ -20,9 +21,12 @@
 namespace bus {
 
 class BusSetting;
+class Button;
+class Collider;
 class DropPoint;
 class Parking;
 class PickUpPoint;
+class Rigidbody;
 struct LevelData;
 
 class Autopilot : public Component {
@@ -52,6 +56,7 @@ private:
     void PressDoorWhenShown(BusSetting& bs);
     void WatchEvents(BusSetting& bs);
     void ReportStop(const char* which);
+    Vec3 CentreOf(const Component& stop);
 
     RoutePilot pilot_;
     UpkeepPilot upkeep_;  // requests, stations, fuel and recoveries
@@ -60,6 +65,9 @@ private:
     std::vector<PickUpPoint*> picks_;
     std::vector<DropPoint*> drops_;
     std::vector<Parking*> parkings_;
+    PartOf<Rigidbody> busBody_;
+    PartOf<Button> doorButton_;
+    PartOf<Collider> stopVolume_;  // of the stop driven to
     const BusSetting* level_ = nullptr;  // the level controller the pilot was set up for
     int levelScene_ = -1;                // the scene switch it came with
     const LevelData* route_ = nullptr;

@@ -65,13 +65,25 @@ void RoutePilot::Rebuild() {
     }
 }
 
-Vec3 RoutePilot::PointAt(float s) const {
-    if (points_.empty()) return {};
-    if (s <= 0) return points_.front();
-    // The first point whose arc reaches s: arcs only grow along the route.
-    if (!(s <= arc_.back())) return points_.back();
-    const auto at = std::lower_bound(arc_.begin() + 1, arc_.end(), s);
-    const std::size_t i = static_cast<std::size_t>(at - arc_.begin());
+Vec3 RoutePilot::PointAt(float s) const { return points_.empty() ? Vec3{} : PointOn(s, SegmentOf(s, 0)); }
+
+// The piece of path that holds s: the first point whose arc reaches s is its end (arcs only grow
+// along the route), 0 before the start and the point count past the end. `hint` is a piece at
+// or before the answer (0 for none): a walk along samples that only grow starts each one where
+// the last was found.
+inline std::size_t RoutePilot::SegmentOf(float s, std::size_t hint) const {
+    if (s <= 0) return 0;
+    if (!(s <= arc_.back())) return arc_.size();
+    std::size_t i = hint;
+    if (i == 0 || i >= arc_.size() || arc_[i - 1] >= s)
+        return static_cast<std::size_t>(std::lower_bound(arc_.begin() + 1, arc_.end(), s) - arc_.begin());
+    while (arc_[i] < s) ++i;
+    return i;
+}
+
+inline Vec3 RoutePilot::PointOn(float s, std::size_t i) const {
+    if (i == 0) return points_.front();
+    if (i >= points_.size()) return points_.back();
     float seg = arc_[i] - arc_[i - 1];
     float t = seg > 1e-4f ? (s - arc_[i - 1]) / seg : 0;
     return points_[i - 1] + (points_[i] - points_[i - 1]) * t;
@@ -96,8 +108,11 @@ float RoutePilot::Advance(Vec3 position) {
     float best = kFar;
     float bestS = progress_;
     const float window = 40.0f;
-    for (std::size_t i = 1; i < points_.size(); ++i) {
-        if (arc_[i] < progress_ || arc_[i - 1] > progress_ + window) continue;
+    if (points_.size() < 2) return best;
+    // The pieces wholly behind progress, and those beyond the window, cannot hold the answer.
+    auto first = std::lower_bound(arc_.begin() + 1, arc_.end(), progress_);
+    for (std::size_t i = static_cast<std::size_t>(first - arc_.begin()); i < points_.size(); ++i) {
+        if (arc_[i - 1] > progress_ + window) break;
         Vec3 a = points_[i - 1], b = points_[i];
         float len = arc_[i] - arc_[i - 1];
         if (len < 1e-4f) continue;
@@ -110,25 +125,56 @@ float RoutePilot::Advance(Vec3 position) {
     return best;
 }
 
-// The slowest comfortable speed (m/s) over the bends between from and from + ahead.
-float RoutePilot::CornerSpeed(float from, float ahead) const {
-    float slowest = kFar;
+// The slowest comfortable speed (m/s) over the bends between from and from + ahead, or `cap` when
+// none asks for less.
+float RoutePilot::CornerSpeed(float from, float ahead, float cap) const {
+    float slowest = cap;
     const float step = 4.0f;
     // Each sample's points are mostly the last one's moved on by a step: where the arcs come out
     // the same to the bit, so do the points and the heading between them.
     bool have = false;
     float lastB = 0, lastC = 0, lastH2 = 0;
-    Vec3 pointB, pointC;
+    Vec3 pointC;
+    std::size_t segA = 0, segC = 0;
     for (float s = from + step; s < from + ahead && s + step < length_; s += step) {
+        float dist = s - from;
+        // A bend this far ahead allows at least the speed that brakes to rest over the distance,
+        // and further ones more: none of them can ask for less than we have.
+        if (std::sqrt(2 * figures.brakingAccel * dist) >= slowest) break;
         const float sa = s - step, sc = s + step;
+        // Three points on one straight piece make no bend: their headings differ only by rounding,
+        // far under the turn the loop ignores. (Before the start, the first point is the piece's.)
+        // Pieces are long and samples short, so the last sample's piece mostly holds this one.
+        if (segA == 0 || segA >= arc_.size() || !(arc_[segA - 1] < sa && sa <= arc_[segA])) segA = SegmentOf(sa, segA);
+        if (segA > 0 && segA < arc_.size() && sc <= arc_[segA]) {
+            have = false;
+            continue;
+        }
+        segC = SegmentOf(sc, std::max(segC, segA));
+        if (std::max<std::size_t>(segA, 1) == segC) {
+            have = false;
+            continue;
+        }
         const bool same = have && sa == lastB && s == lastC;
-        Vec3 a = same ? pointB : PointAt(sa), b = same ? pointC : PointAt(s), c = PointAt(sc);
+        const Vec3 a = PointOn(sa, segA);
+        const Vec3 c = PointOn(sc, segC);
+        const Vec3 b = same ? pointC : PointOn(s, SegmentOf(s, segA));
+        // A gentle bend needs no arc tangents: its turn is at most the tangent of the angle between
+        // the two chords (with room for rounding), and even that allows more than the speed we have.
+        const float ux = b.x - a.x, uz = b.z - a.z, wx = c.x - b.x, wz = c.z - b.z;
+        if (const float dot = ux * wx + uz * wz; dot > 0) {
+            const double turnAtMost = std::fabs(double(ux) * wz - double(uz) * wx) / dot * (1 + 1e-5) + 1e-5;
+            const double atLeast = figures.lateralAccel * step / turnAtMost + 2.0 * figures.brakingAccel * dist;
+            if (atLeast >= double(slowest) * slowest * (1 + 1e-5)) {
+                have = false;
+                continue;
+            }
+        }
         float h1 = same ? lastH2 : std::atan2(b.x - a.x, b.z - a.z);
         float h2 = std::atan2(c.x - b.x, c.z - b.z);
         lastB = s;
         lastC = sc;
         lastH2 = h2;
-        pointB = b;
         pointC = c;
         have = true;
         float turn = std::fabs(std::remainder(h2 - h1, 2 * kPi));
@@ -136,7 +182,6 @@ float RoutePilot::CornerSpeed(float from, float ahead) const {
         float radius = step / turn;
         float v = std::sqrt(figures.lateralAccel * radius);
         // Braking distance: a bend further ahead allows more speed now.
-        float dist = s - from;
         v = std::sqrt(v * v + 2 * figures.brakingAccel * dist);
         slowest = std::min(slowest, v);
     }
@@ -163,7 +208,7 @@ PilotCommand RoutePilot::Step(const PilotState& state) {
 
     // Speed: the limit, the bends ahead and a gentle stop at the stop point.
     float vWant = std::max(0.0f, (state.limitKmh - figures.cruiseMarginKmh) / 3.6f);
-    vWant = std::min(vWant, CornerSpeed(progress_, 80.0f));
+    vWant = CornerSpeed(progress_, 80.0f, vWant);
     stopDistance_ = kFar;
     if (stopArc_ >= 0) {
         stopDistance_ = stopArc_ - progress_;

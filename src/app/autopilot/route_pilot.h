@@ -57,8 +57,10 @@ public:
 
 private:
     Vec3 PointAt(float s) const;
+    std::size_t SegmentOf(float s, std::size_t hint) const;
+    Vec3 PointOn(float s, std::size_t segment) const;
     float Advance(Vec3 position);
-    float CornerSpeed(float from, float ahead) const;
+    float CornerSpeed(float from, float ahead, float cap) const;
     void Rebuild();
 
     std::vector<Vec3> base_;

@@ -5,6 +5,7 @@
 
 #include "content/level_data.h"
 #include "level/bus_setting.h"
+#include "level/hidden_levels.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -54,7 +55,8 @@ void TrafficRules::CarsThatMayBeAhead(Vec3 base, Vec3 dir, float look, float spr
     constexpr float kMargin = 0.5f;  // m: rounding
     carsAhead_.clear();
     for (const TrafficSystem* system : traffic_) {
-        for (std::size_t i = 0; i < system->carCount(); ++i) {
+        const std::size_t cars = system->carCount();
+        for (std::size_t i = 0; i < cars; ++i) {
             Collider* collider = system->carCollider(i);
             Vec3 p;
             float radius = 0;
@@ -94,10 +96,14 @@ void TrafficRules::Reset(Engine& engine) {
     signVolumes_.clear();
     plazaVolumes_.clear();
     traffic_.clear();
-    engine.FindAll(signals_);
-    engine.FindAll(signs_);
-    engine.FindAll(plazas_);
-    engine.FindAll(traffic_);
+    // The other cities' signals, signs, plazas and cars stay hidden while this level lasts.
+    const HiddenLevels hidden(engine);
+    hidden.FindAll(engine, signals_);
+    hidden.FindAll(engine, signs_);
+    hidden.FindAll(engine, plazas_);
+    hidden.FindAll(engine, traffic_);
+    busCollider_ = {};
+    world_ = PhysicsWorld::Of(engine);
     std::size_t carCount = 0;
     for (const TrafficSystem* system : traffic_) carCount += system->carCount();
     carsAhead_.reserve(carCount);
@@ -111,19 +117,19 @@ void TrafficRules::Reset(Engine& engine) {
     paid_.reserve(plazas_.size());
 }
 
-float TrafficRules::CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool& hold) {
+float TrafficRules::CapKmh(BusSetting& bs, float speedKmh, bool& hold) {
     hold = false;
     float cap = 1e9f;
     if (BusSetting::speedLimit > 0) cap = static_cast<float>(BusSetting::speedLimit);
     if (!bs.Bus) return cap;
     const Vec3 at = bs.Bus->position();
     const Vec3 fwd = bs.Bus->forward();
-    auto* busCollider = bs.Bus->GetComponent<Collider>();
+    const Collider* busCollider = busCollider_.Get(bs.Bus);
     const float half = busCollider ? busCollider->size.z * 0.5f : 6.0f;
     const float v = speedKmh / 3.6f;
 
     float carGap = 1e9f;
-    if (PhysicsWorld* world = PhysicsWorld::Of(engine)) {
+    if (PhysicsWorld* world = world_) {
         const Vec3 right = bs.Bus->right();
         const std::uint32_t cars = 1u << layers::kTraffic;
         const float look = 10.0f + v * v / (2 * kBrake) + 2 * v;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot/part_of.h"
 #include "platform/core/math.h"
 
 namespace bus {
@@ -19,6 +20,7 @@ class BusSetting;
 class Collider;
 class Engine;
 class GameObject;
+class PhysicsWorld;
 struct RoutePoint;
 class SpeedLimit;
 class TootPlazaTrigger;
@@ -34,7 +36,7 @@ public:
     // Finds the level's signals, signs and plazas; call when a level starts.
     void Reset(Engine& engine);
     // The fastest the bus may go now (km/h); `hold` says it must stand with the brake on.
-    float CapKmh(Engine& engine, BusSetting& bs, float speedKmh, bool& hold);
+    float CapKmh(BusSetting& bs, float speedKmh, bool& hold);
     // Presses the toll panel's pay button once it has been shown a moment. Returns a line to
     // report, or an empty string.
     std::string PayWhenAsked(Engine& engine, BusSetting& bs);
@@ -60,6 +62,8 @@ private:
     std::vector<TootPlazaTrigger*> plazas_;
     std::vector<TootPlazaTrigger*> paid_;
     std::vector<TrafficLight*> stopping_;  // lights the bus has chosen to stop for
+    PartOf<Collider> busCollider_;
+    PhysicsWorld* world_ = nullptr;
     double panelSince_ = -1;
 };
 

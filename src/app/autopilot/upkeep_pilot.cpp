@@ -105,7 +105,7 @@ bool UpkeepPilot::Frame(BusSetting& bs, bool driving, MoneyBook& book, const Say
     const bool relocated = Answer(bs, book, say);
 
     // The stuck watch counts game time while the driver means to move and nothing holds the bus.
-    Rigidbody* body = bs.Bus ? bs.Bus->GetComponent<Rigidbody>() : nullptr;
+    Rigidbody* body = busBody_.Get(bs.Bus);
     const double now = engine.time().gameTime;
     const bool free = body && !body->frozen() && engine.time().timeScale > 0;
     if (!driving || !free || relocated) {

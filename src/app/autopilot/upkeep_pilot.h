@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot/part_of.h"
 #include "platform/core/math.h"
 
 namespace bus {
@@ -25,6 +26,7 @@ class GameObject;
 class LevelManager;
 class MoneyBook;
 class RoutePilot;
+class Rigidbody;
 
 class UpkeepPilot {
 public:
@@ -60,6 +62,7 @@ private:
     Vec3 stillAt_{};
     double stillSince_ = -1;
     bool rescueAsked_ = false;
+    PartOf<Rigidbody> busBody_;
 };
 
 }  // namespace bus

@@ -5,6 +5,7 @@
 
 #include "level/bus_setting.h"
 #include "level/drop_point.h"
+#include "level/hidden_levels.h"
 #include "level/level_store.h"
 #include "level/pick_up_point.h"
 #include "level/report/drive_report_file.h"
@@ -33,7 +34,7 @@ bool IsMessage(std::string_view shown, const CatalogueMessage& m) {
 }  // namespace
 
 void DriveRecorder::OnSceneStart() {
-    engine().FindAll(stops_);
+    HiddenLevels(engine()).FindAll(engine(), stops_);  // the other cities' stops are never reached
     parked_.assign(stops_.size(), false);
 }
 

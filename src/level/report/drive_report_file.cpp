@@ -66,11 +66,32 @@ bool ReadCount(std::istream& in, const char* word, long& n) {
     return *end == '\0' && n >= 0;
 }
 // Appends a number as printf's "%.<precision>f" (or "%d") would write it, at a fraction of its
-// cost: a report holds thousands of rows.
-void Put(std::string& row, double v, int precision) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
-    row.append(buf, r.ptr);
+// cost: a report holds thousands of rows. A float times 10, 100 or 1000 is exact in a double, so
+// rounding that to a whole number, ties to even as printf does, gives printf's digits.
+void Put(std::string& row, float v, int precision) {
+    static constexpr long long kScale[] = {1, 10, 100, 1000};
+    const double magnitude = std::fabs(static_cast<double>(v));
+    if (precision < 0 || precision > 3 || !(magnitude < 1e12)) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, precision);
+        row.append(buf, r.ptr);
+        return;
+    }
+    const long long scale = kScale[precision];
+    const auto units = static_cast<long long>(std::nearbyint(magnitude * static_cast<double>(scale)));
+    char buf[32];
+    char* at = buf;
+    if (std::signbit(v)) *at++ = '-';
+    at = std::to_chars(at, buf + sizeof buf, units / scale).ptr;
+    if (precision > 0) {
+        *at++ = '.';
+        long long fraction = units % scale;
+        for (long long digit = scale / 10; digit > 0; digit /= 10) {
+            *at++ = static_cast<char>('0' + fraction / digit);
+            fraction %= digit;
+        }
+    }
+    row.append(buf, at);
 }
 void Put(std::string& row, int v) {
     char buf[16];
@@ -87,7 +108,7 @@ void WriteSamplesCsv(const DriveLog& log, std::ostream& out) {
     for (std::size_t i = 0; i < log.sampleCount(); ++i) {
         const DriveSample& s = log.sample(i);
         row.clear();
-        for (double v : {double(s.time), double(s.x), double(s.z), double(s.distance), double(s.speed)}) {
+        for (float v : {s.time, s.x, s.z, s.distance, s.speed}) {
             Put(row, v, 2);
             row += ',';
         }

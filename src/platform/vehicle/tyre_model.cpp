@@ -24,7 +24,6 @@ float ClampToStop(float force, float v, float m, float dt) {
 AxleOutput SolveAxle(const AxleInput& in) {
     AxleOutput out;
     float muN = std::max(0.0f, in.grip * in.load);
-    float speed = std::hypot(in.longSpeed, in.latSpeed);
     out.slipAngle = std::atan2(in.latSpeed, std::max(std::fabs(in.longSpeed), kSlipFloor));
 
     float brake = std::max(0.0f, in.brake);
@@ -34,6 +33,7 @@ AxleOutput SolveAxle(const AxleInput& in) {
 
     if (out.locked) {
         float slide = in.slideGrip * muN;
+        float speed = std::hypot(in.longSpeed, in.latSpeed);
         if (speed > 1e-4f) {
             out.longForce = ClampToStop(-slide * in.longSpeed / speed, in.longSpeed, in.massShare, in.dt);
             out.latForce = ClampToStop(-slide * in.latSpeed / speed, in.latSpeed, in.massShare, in.dt);

@@ -11,6 +11,7 @@
 #pragma once
 #include "platform/core/registry.h"
 #include <array>
+#include <limits>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -121,6 +122,9 @@ public:
     float lateralAccel() const { return lateralAccel_; }  // m/s^2 the tyres gave, to the right
     int crashCount() const { return crashCount_; }
     Rigidbody* body() const { return body_; }
+    // The heading of the bus's rotation now (degrees), as its object gives it; worked out once
+    // for each rotation, so the driver and the vehicle share the arc tangents.
+    float HeadingNow();
 
     // The game's rules, shared by every bus; ResetRules empties them (tests).
     static VehicleRules& Rules();
@@ -157,6 +161,7 @@ private:
     bool OnItsSide() const;
     void StepHeight(float dt);
     void WritePose();
+    void SetUpright(float headingDeg);
     GearboxFigures gearbox() const;
     float DriveForce(const Drive& drive) const;
 
@@ -172,6 +177,15 @@ private:
     float verticalSpeed_ = 0;     // m/s, falling after an upright reset
     double lastShiftTime_ = -1e9; // game time of the last automatic shift
     float heading_ = 0;           // degrees, read from the body at the start of the step
+    Vec3 forward_{0, 0, 1};       // along heading_ on the ground, and to its right
+    Vec3 right_{1, 0, 0};
+    bool headingKnown_ = false;   // HeadingNow's last rotation and its heading
+    Quat headingOf_{};
+    float headingValue_ = 0;
+    float uprightHeading_ = std::numeric_limits<float>::quiet_NaN();  // SetUpright's last pair
+    float uprightRoll_ = 0;
+    Quat upright_{};              // what it gave, and what the object kept of it
+    Quat uprightStored_{};
     Vec3 lastVelocity_{};
     Vec3 lastRight_{1, 0, 0};
     float lastLateralForce_ = 0;  // N to the right applied in the last step

@@ -71,7 +71,34 @@ void VehicleController::OnPhysicsStep() {
         lateralAccel_ = 0;
         contactAccel_ = 0;
     }
-    gameObject().SetRotation(Quat::Euler(0, body_ ? heading_ : gameObject().heading(), roll));
+    SetUpright(body_ ? heading_ : HeadingNow());
+}
+
+// The heading of the bus's rotation now; the rotation is often the one read last time (the
+// frame after a step, a bus standing still), and then so is its heading.
+float VehicleController::HeadingNow() {
+    const Quat now = gameObject().rotation();
+    if (!headingKnown_ || !(now == headingOf_)) {
+        headingKnown_ = true;
+        headingOf_ = now;
+        headingValue_ = gameObject().heading();
+    }
+    return headingValue_;
+}
+
+// Stands the bus on `headingDeg` with the lean `roll`; the same pair gives the same rotation, so
+// a bus standing still is not turned to where it already is.
+void VehicleController::SetUpright(float headingDeg) {
+    GameObject& self = gameObject();
+    if (headingDeg != uprightHeading_ || roll != uprightRoll_) {
+        uprightHeading_ = headingDeg;
+        uprightRoll_ = roll;
+        upright_ = Quat::Euler(0, headingDeg, roll);
+        self.SetRotation(upright_);
+        uprightStored_ = self.rotation();
+    } else if (!(self.rotation() == uprightStored_)) {
+        self.SetRotation(upright_);
+    }
 }
 
 void VehicleController::ReadBody(float dt) {
@@ -82,10 +109,11 @@ void VehicleController::ReadBody(float dt) {
         return;
     }
     Vec3 v = body_->velocity();
-    heading_ = gameObject().heading();
-    const float heading = heading_;
-    forwardSpeed_ = Vec3::Dot(v, Forward(heading));
-    lateralSpeed_ = Vec3::Dot(v, Right(heading));
+    heading_ = HeadingNow();
+    forward_ = Forward(heading_);
+    right_ = Right(heading_);
+    forwardSpeed_ = Vec3::Dot(v, forward_);
+    lateralSpeed_ = Vec3::Dot(v, right_);
     yawRate_ = body_->angularVelocity() * kDeg2Rad;
     speedKmh = std::hypot(v.x, v.z) * 3.6f;
     direction = forwardSpeed_ > kStanding ? 1 : (forwardSpeed_ < -kStanding ? -1 : 0);
@@ -97,7 +125,7 @@ void VehicleController::ReadBody(float dt) {
         contactAccel_ = 0;
     }
     lastVelocity_ = v;
-    lastRight_ = Right(heading);
+    lastRight_ = right_;
 }
 
 VehicleController::Drive VehicleController::PlayerRulesAndInputs() {
@@ -271,7 +299,7 @@ void VehicleController::ApplyForces(const Drive& drive, float dt) {
         mz = -std::copysign(std::min(friction * length * 0.25f, spinLimit), yawRate_);
     }
 
-    body_->AddForce(Forward(heading_) * fx + Right(heading_) * fy);
+    body_->AddForce(forward_ * fx + right_ * fy);
     body_->AddTorque(mz);
     longAccel_ = fx / m;
     lateralAccel_ = fy / m;
@@ -307,9 +335,6 @@ void VehicleController::StepHeight(float dt) {
     gameObject().SetPosition(at);
 }
 
-void VehicleController::WritePose() {
-    GameObject& self = gameObject();
-    self.SetRotation(Quat::Euler(0, self.heading(), roll));
-}
+void VehicleController::WritePose() { SetUpright(HeadingNow()); }
 
 }  // namespace bus

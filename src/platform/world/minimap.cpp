@@ -13,6 +13,7 @@ void Minimap::Describe(ClassBuilder<Minimap>& b) {
 
 void Minimap::SetTarget(GameObject* target) {
     target_ = target;
+    followed_ = false;
     Follow();
 }
 
@@ -25,11 +26,26 @@ void Minimap::OnFrame() {
 
 void Minimap::Follow() {
     if (!target_) return;
-    Vec3 at = target_->position();
+    Vec3 at;
+    Quat turn;
+    target_->WorldPose(at, turn);
+    // A bus standing still leaves the map where it is: the heading is worked out only on a move.
+    GameObject& self = gameObject();
+    if (followed_ && at == followedAt_ && turn == followedTurn_ && height == followedHeight_ &&
+        rotateWithTarget == followedRotating_ && self.position() == placedAt_ && self.rotation() == placedTurn_)
+        return;
     center_ = {at.x, 0, at.z};
     heading_ = rotateWithTarget ? target_->heading() : 0.0f;
-    gameObject().SetPosition({at.x, at.y + height, at.z});
-    gameObject().SetRotation(Quat::Heading(heading_) * Quat::Euler(90, 0, 0));
+    static const Quat kLookDown = Quat::Euler(90, 0, 0);
+    self.SetPosition({at.x, at.y + height, at.z});
+    self.SetRotation(Quat::Heading(heading_) * kLookDown);
+    followed_ = true;
+    followedAt_ = at;
+    followedTurn_ = turn;
+    followedHeight_ = height;
+    followedRotating_ = rotateWithTarget;
+    placedAt_ = self.position();
+    placedTurn_ = self.rotation();
 }
 
 Vec3 Minimap::WorldToMap(Vec3 world) const {

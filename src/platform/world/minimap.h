@@ -37,6 +37,14 @@ private:
     GameObject* target_ = nullptr;
     Vec3 center_{};
     float heading_ = 0;
+    // What the last placing followed, and where it put the map's own object.
+    bool followed_ = false;
+    Vec3 followedAt_{};
+    Quat followedTurn_{};
+    float followedHeight_ = 0;
+    bool followedRotating_ = true;
+    Vec3 placedAt_{};
+    Quat placedTurn_{};
 };
 
 }  // namespace bus

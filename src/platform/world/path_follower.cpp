@@ -32,6 +32,7 @@ Vec3 PathFollower::Waypoint(int i) const {
 // A follower that has stopped has nothing to do each frame: it rests until it walks again.
 void PathFollower::OnEnabled() {
     next_ = 0;
+    facedWaypoint_ = -1;  // a new walk sets off from wherever the character stands
     walking_ = true;
     arrived_ = false;
     WakeFrames();
@@ -47,24 +48,28 @@ void PathFollower::OnFrame() {
     GameObject& self = gameObject();
     float budget = std::max(0.0f, speed) * static_cast<float>(engine().time().deltaTime);
     Vec3 at = self.position();
+    bool moved = !(at == leftAt_);  // by something else since the last frame
     const int count = waypointCount();
     while (next_ < count) {
         const Vec3 target = Waypoint(next_);
         const Vec3 delta = target - at;
         const float gap = delta.Length();
         if (turnToPath && (delta.x * delta.x + delta.z * delta.z) > kReached * kReached) {
-            // Walking straight on, the facing is already right: turn only when the way turns (or
-            // something else turned the walker).
-            const float heading = std::atan2(delta.x, delta.z) * kRad2Deg;
-            if (heading != facedHeading_ || !(self.rotation() == facedRotation_)) {
-                self.SetRotation(Quat::Heading(heading));
-                facedHeading_ = heading;
+            // Walking straight on towards the same point, the facing is already right: turn only
+            // when the way turns (or something else moved or turned the walker).
+            if (moved || next_ != facedWaypoint_ || !(target == facedTarget_) ||
+                !(self.rotation() == facedRotation_)) {
+                self.SetRotation(Quat::Heading(std::atan2(delta.x, delta.z) * kRad2Deg));
+                moved = false;
+                facedWaypoint_ = next_;
+                facedTarget_ = target;
                 facedRotation_ = self.rotation();
             }
         }
         if (gap > budget + kReached) {
             at += delta * (budget / gap);
             self.SetPosition(at);
+            leftAt_ = self.position();
             return;
         }
         // Reached within this frame: what is left of the step goes on toward the next waypoint.

@@ -48,8 +48,10 @@ private:
     int next_ = 0;
     bool walking_ = false;
     bool arrived_ = false;
-    float facedHeading_ = -1;  // degrees: the heading last turned to, and the rotation that gave
+    int facedWaypoint_ = -1;  // the waypoint last turned towards, where it stood, and the rotation
+    Vec3 facedTarget_;        //   that gave
     Quat facedRotation_;
+    Vec3 leftAt_;             // where the last frame's walk left the character
 };
 
 }  // namespace bus

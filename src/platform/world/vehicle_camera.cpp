@@ -24,14 +24,37 @@ float DeltaAngle(float a, float b) {
     float d = WrapDegrees(b - a);
     return d > 180.0f ? d - 360.0f : d;
 }
+
+// The way the target faces on the ground (degrees), from its nose: one arc tangent where the
+// full Euler angles take three, and the same for a bus that only leans.
+float HeadingOf(const GameObject& target) {
+    const Vec3 nose = target.forward();
+    return WrapDegrees(std::atan2(nose.x, nose.z) * kRad2Deg);
+}
+
+// The point `metres` behind a heading's origin on the ground: one sine and cosine, no rotation.
+Vec3 Behind(float headingDeg, float metres) {
+    const float h = headingDeg * kDeg2Rad;
+    return {-std::sin(h) * metres, 0, -std::cos(h) * metres};
+}
+
+// The half angle's cosine and sine of the angle whose cosine and sine are c and s.
+void HalfAngle(float c, float s, float& halfCos, float& halfSin) {
+    halfCos = std::sqrt(std::max(0.0f, (1 + c) * 0.5f));
+    halfSin = std::copysign(std::sqrt(std::max(0.0f, (1 - c) * 0.5f)), s);
+}
 }  // namespace
 
+// Heading then pitch, each turned by its half angle straight from the direction: the camera
+// needs no angles, so it takes no arc tangents.
 Quat VehicleCamera::LookAt(Vec3 from, Vec3 to) {
-    Vec3 d = to - from;
-    float flat = std::hypot(d.x, d.z);
-    float heading = std::atan2(d.x, d.z) * kRad2Deg;
-    float pitch = std::atan2(-d.y, flat) * kRad2Deg;  // positive looks down
-    return Quat::Euler(pitch, heading, 0);
+    const Vec3 d = to - from;
+    const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    const float length = std::sqrt(flat * flat + d.y * d.y);
+    float ch = 1, sh = 0, cp = 1, sp = 0;
+    if (flat > 0) HalfAngle(d.z / flat, d.x / flat, ch, sh);
+    if (length > 0) HalfAngle(flat / length, -d.y / length, cp, sp);  // positive looks down
+    return {ch * cp, ch * sp, sh * cp, -sh * sp};
 }
 
 GameObject* VehicleCamera::FindPoint(const std::string& name) const { return FindDescendant(target_, name); }
@@ -78,7 +101,7 @@ void VehicleCamera::ChangeView() {
 
 void VehicleCamera::ResetToView() {
     if (target_) {
-        chaseHeading_ = target_->heading();
+        chaseHeading_ = HeadingOf(*target_);
         orbit_ = 0;
         if (view() == CameraView::Fixed) PlaceFixedPoint();
         Place(true, 0);
@@ -96,20 +119,41 @@ void VehicleCamera::OnFrame() {
     Place(false, static_cast<float>(engine().time().deltaTime));
 }
 
+// The share of the way the chase view closes in a frame of dt seconds; frames mostly last the
+// same, so the exponential is worked out again only when dt or the rate changes.
+float VehicleCamera::CloseBy(float dt) {
+    if (dt != closeDt_ || followRate != closeRate_) {
+        closeDt_ = dt;
+        closeRate_ = followRate;
+        closeShare_ = 1.0f - std::exp(-followRate * dt);
+    }
+    return closeShare_;
+}
+
 void VehicleCamera::PlaceFixedPoint() {
     fixedPoint_ = target_->position() + target_->forward() * fixedAhead + target_->right() * fixedSide +
                   Vec3{0, fixedHeight, 0};
 }
 
 void VehicleCamera::Place(bool snap, float dt) {
-    const Vec3 at = target_->position();
-    const float heading = target_->heading();
-    const Quat flat = Quat::Heading(heading);  // the bus's frame without its lean
+    Vec3 at;
+    Quat turn;
+    target_->WorldPose(at, turn);
+    // The chase view behind a bus standing still settles where one more frame changes nothing:
+    // from there, while the bus and the view's figures stay as they were, it stays put.
+    ChaseRest chase;
+    if (view() == CameraView::Chase && !snap) {
+        chase = {at, turn, chaseHeading_, position_, CloseBy(dt), chaseDistance, chaseHeight, chaseLookHeight};
+        if (chaseSettled_ && chase == settledAt_ && gameObject().position() == placedAt_ &&
+            gameObject().rotation() == placedTurn_)
+            return;
+    }
+    const float heading = HeadingOf(*target_);
     switch (view()) {
         case CameraView::Chase: {
-            float k = snap ? 1.0f : 1.0f - std::exp(-followRate * dt);
+            float k = snap ? 1.0f : CloseBy(dt);
             chaseHeading_ = WrapDegrees(chaseHeading_ + DeltaAngle(chaseHeading_, heading) * k);
-            Vec3 back = Quat::Heading(chaseHeading_) * Vec3{0, 0, -chaseDistance};
+            Vec3 back = Behind(chaseHeading_, chaseDistance);
             Vec3 want = at + back + Vec3{0, chaseHeight, 0};
             position_ = snap ? want : Vec3::Lerp(position_, want, k);
             rotation_ = LookAt(position_, at + Vec3{0, chaseLookHeight, 0});
@@ -129,21 +173,22 @@ void VehicleCamera::Place(bool snap, float dt) {
             break;
         case CameraView::Cinematic: {
             orbit_ = WrapDegrees(orbit_ + cinematicSpeed * dt);
-            Vec3 around = Quat::Heading(heading + orbit_) * Vec3{0, 0, -cinematicRadius};
+            Vec3 around = Behind(heading + orbit_, cinematicRadius);
             position_ = at + around + Vec3{0, cinematicHeight, 0};
             rotation_ = LookAt(position_, at + Vec3{0, chaseLookHeight, 0});
             break;
         }
         case CameraView::Top:
             position_ = at + Vec3{0, topHeight, 0};
-            rotation_ = flat * Quat::Euler(90, 0, 0);
+            static const Quat kLookDown = Quat::Euler(90, 0, 0);
+            rotation_ = Quat::Heading(heading) * kLookDown;
             break;
         case CameraView::UpPoint:
         case CameraView::DownPoint: {
             GameObject* point = view() == CameraView::UpPoint ? upPoint_ : downPoint_;
             if (!point || point->destroyed()) {
                 position_ = at;
-                rotation_ = flat;
+                rotation_ = Quat::Heading(heading);  // the bus's frame without its lean
                 break;
             }
             position_ = point->position();
@@ -153,6 +198,11 @@ void VehicleCamera::Place(bool snap, float dt) {
     }
     gameObject().SetPosition(position_);
     gameObject().SetRotation(rotation_);
+    chaseSettled_ = view() == CameraView::Chase && !snap && chaseHeading_ == chase.chaseHeading &&
+                    position_ == chase.position;
+    settledAt_ = chase;
+    placedAt_ = gameObject().position();
+    placedTurn_ = gameObject().rotation();
 }
 
 }  // namespace bus

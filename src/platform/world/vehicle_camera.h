@@ -70,6 +70,7 @@ private:
     void ResetToView();
     void Place(bool snap, float dt);
     void PlaceFixedPoint();
+    float CloseBy(float dt);
     GameObject* FindPoint(const std::string& name) const;
 
     GameObject* target_ = nullptr;
@@ -81,6 +82,20 @@ private:
     Vec3 fixedPoint_{};
     float chaseHeading_ = 0;  // degrees, the smoothed heading the chase view sits behind
     float orbit_ = 0;         // degrees round the bus for the cinematic view
+    float closeDt_ = -1, closeRate_ = 0, closeShare_ = 0;  // CloseBy's last answer
+    // What a chase placing started from; when it moved nothing, the view has settled there.
+    struct ChaseRest {
+        Vec3 at;
+        Quat turn;
+        float chaseHeading = 0;
+        Vec3 position;
+        float share = 0, distance = 0, height = 0, lookHeight = 0;
+        bool operator==(const ChaseRest&) const = default;
+    };
+    ChaseRest settledAt_;
+    bool chaseSettled_ = false;
+    Vec3 placedAt_{};  // where the camera's object was put, to see that nothing else moved it
+    Quat placedTurn_{};
 };
 
 }  // namespace bus

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -54,6 +57,35 @@ TEST(DriveReportFile, TheCsvTablesHaveAHeaderAndOneWholeRowPerEntry) {
     EXPECT_EQ(e[0], "time,x,z,distance,speed,limit,kind,amount,note");
     EXPECT_EQ(e[1], "0.70,10.50,-14.00,17.50,58.50,40,fine,-100,\"RED LIGHT, \"\"FINE\"\" 100\"");
     EXPECT_EQ(e[2].substr(e[2].find("hard_brake")), "hard_brake,2,\"धीरे चलाइए\"");
+}
+
+// The rows' numbers are printf's fixed notation to the digit: halves round to even, small
+// negatives keep their sign, and large or odd values come out as to_chars gives them.
+TEST(DriveReportFile, SampleNumbersAreWrittenAsPrintfWouldWriteThem) {
+    auto fixed = [](float v, int precision) {
+        char buf[64];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, double(v), std::chars_format::fixed, precision).ptr);
+    };
+    std::vector<float> values = {0.0f, -0.0f, 0.125f, 0.375f, 2.5f, 3.5f, -2.5f, 0.0625f, -0.001f, 0.005f, 0.015f,
+                                 1.005f, 999.9999f, 123456.789f, -98765.4321f, 1e-8f, 3e12f, -4e15f, 65535.5f, 0.9995f};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> wide(-5000.0f, 5000.0f), narrow(-2.0f, 2.0f);
+    for (int i = 0; i < 2000; ++i) values.push_back(i % 2 ? wide(random) : narrow(random));
+    DriveLog log(values.size(), 1);
+    for (float v : values)
+        log.Add(DriveSample{.time = v, .x = v, .z = v, .distance = v, .speed = v, .limit = v, .throttle = v,
+                            .brake = v, .cabin = v, .outside = v});
+    std::ostringstream out;
+    WriteSamplesCsv(log, out);
+    const auto rows = Lines(out.str());
+    ASSERT_EQ(rows.size(), values.size() + 1);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const float v = values[i];
+        const std::string two = fixed(v, 2), three = fixed(v, 3);
+        const std::string expected = two + "," + two + "," + two + "," + two + "," + two + "," + fixed(v, 0) + "," +
+                                     three + "," + three + ",0,100," + two + "," + two;
+        ASSERT_EQ(rows[i + 1], expected) << "value " << v;
+    }
 }
 
 TEST(DriveReportFile, AReportReadsBackAsItWasWritten) {

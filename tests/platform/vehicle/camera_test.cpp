@@ -93,6 +93,16 @@ TEST_F(CameraTest, ChaseViewFollowsSmoothlyAndOtherViewsStickToTheBus) {
     EXPECT_LT(afterOne.x, start.x + 5.0f);   // but not all at once
     Frames(240);
     EXPECT_TRUE(Near(camera->cameraPosition(), {110 - 14, 5, 50}, 0.01f));
+    // Settled behind the standing bus, it still follows a turn on the spot, and puts its own
+    // object back where it belongs when something else moved it.
+    Frames(600);
+    const Vec3 settled = camera->gameObject().position();
+    camera->gameObject().SetPosition({0, 0, 0});
+    Frames(1);
+    EXPECT_EQ(camera->gameObject().position(), settled);
+    bus->SetEulerAngles({0, 0, 0});  // now facing +z
+    Frames(600);
+    EXPECT_TRUE(Near(camera->cameraPosition(), {110, 5, 50 - 14}, 0.01f));
 
     camera->SetView(CameraView::Wheel);
     bus->SetPosition({130, 0, 50});
@@ -113,6 +123,21 @@ TEST_F(CameraTest, FixedPointWaitsForTheBusAndMovesOnWhenItIsFarAway) {
     bus->SetPosition({300, 0, 50});
     Frames(1);
     EXPECT_LT(Vec3::Distance(camera->cameraPosition(), bus->position()), camera->fixedRange);
+}
+
+// The look rotation points the camera's +z at the target with its right side level, whichever
+// way the target lies: ahead, behind, across, straight below, or on the spot.
+TEST(CameraLookAt, PointsAtTheTargetWithoutRoll) {
+    const Vec3 from{3, 10, -4};
+    const Vec3 offsets[] = {{0, 0, 5},  {0, 0, -5}, {5, 0, 0},   {-5, 0, 0}, {3, -8, -4},
+                            {-1, 4, 2}, {0, -9, 0}, {0.001f, -9, 0}, {-7, -0.5f, -7}};
+    for (Vec3 d : offsets) {
+        const Quat q = VehicleCamera::LookAt(from, from + d);
+        EXPECT_NEAR(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z, 1.0f, 1e-5f);
+        EXPECT_TRUE(Near(q * Vec3{0, 0, 1}, d.Normalized())) << d.x << "," << d.y << "," << d.z;
+        EXPECT_NEAR((q * Vec3{1, 0, 0}).y, 0.0f, 1e-5f) << "no roll";
+    }
+    EXPECT_EQ(VehicleCamera::LookAt(from, from), Quat{}) << "nothing to look at: no turn";
 }
 
 TEST(CameraMinimap, FollowsTheTargetsPositionAndHeading) {
@@ -142,6 +167,13 @@ TEST(CameraMinimap, FollowsTheTargetsPositionAndHeading) {
     map->rotateWithTarget = false;
     engine.Frame(1.0 / 60);
     EXPECT_TRUE(Near(map->WorldToMap({40, 0, 0}), {0, 1, 0}));  // north up
+    // A bus turning on the spot turns the map too, and a moved map object is put back.
+    map->rotateWithTarget = true;
+    bus->SetEulerAngles({0, 270, 0});
+    map->gameObject().SetPosition({0, 0, 0});
+    engine.Frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(map->heading(), 270.0f);
+    EXPECT_TRUE(Near(map->gameObject().position(), {40, 200, -10}));
 }
 
 }  // namespace
