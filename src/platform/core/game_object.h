@@ -71,7 +71,7 @@ public:
     void SetPose(Vec3 world, Quat worldRotation);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
-    float heading() const { return eulerAngles().y; }
+    float heading() const { return rotation().Yaw(); }
     Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
     Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
     Vec3 TransformPoint(Vec3 local) const {

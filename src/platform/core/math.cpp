@@ -14,22 +14,30 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
         .Normalized();
 }
 
+// Inverse of Euler(): q = Ry * Rx * Rz. At the gimbal lock the roll folds into the heading.
+namespace {
+bool GimbalLocked(float sinX) { return std::fabs(sinX) >= 0.99999f; }
+}  // namespace
+
 Vec3 Quat::EulerAngles() const {
-    // Inverse of Euler(): q = Ry * Rx * Rz.
-    float sinX = 2.0f * (w * x - y * z);
+    const float sinX = 2.0f * (w * x - y * z);
     float ex;
-    float ey;
     float ez;
-    if (std::fabs(sinX) >= 0.99999f) {  // gimbal lock: fold roll into heading
+    if (GimbalLocked(sinX)) {
         ex = std::copysign(kPi / 2, sinX);
-        ey = std::atan2(2.0f * (w * y - x * z), 1.0f - 2.0f * (y * y + z * z));
         ez = 0;
     } else {
         ex = std::asin(sinX);
-        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
         ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
     }
-    return {WrapDegrees(ex * kRad2Deg), WrapDegrees(ey * kRad2Deg), WrapDegrees(ez * kRad2Deg)};
+    return {WrapDegrees(ex * kRad2Deg), Yaw(), WrapDegrees(ez * kRad2Deg)};
+}
+
+float Quat::Yaw() const {
+    const float sinX = 2.0f * (w * x - y * z);
+    const float ey = GimbalLocked(sinX) ? std::atan2(2.0f * (w * y - x * z), 1.0f - 2.0f * (y * y + z * z))
+                                        : std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
+    return WrapDegrees(ey * kRad2Deg);
 }
 
 }  // namespace bus

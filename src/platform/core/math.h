@@ -51,6 +51,7 @@ struct Quat {
         return n > 1e-6f ? Quat{w / n, 0, y / n, 0} : Quat{0, 0, 1, 0};
     }
     Vec3 EulerAngles() const;  // each in [0, 360)
+    float Yaw() const;         // EulerAngles().y alone, with one arc tangent instead of three
     // Inline: the physics and the parent chain multiply poses every step.
     constexpr Quat operator*(const Quat& o) const {
         return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
