@@ -241,11 +241,13 @@ void World3DRenderer::DrawCity(CityPass pass, const Frustum& frustum, glm::vec3 
     }
 }
 
-void World3DRenderer::DrawModels(bool shadowPass) {
+void World3DRenderer::DrawModels(bool shadowPass, ModelSet set) {
     if (pool_.gpu().empty()) return;
     for (int b = 0; b < batches_.batchCount(); ++b) {
         const GLsizei n = batches_.count(b);
         if (n == 0) continue;
+        const bool target = b >= targetFirstPart_ && b < targetEndPart_;
+        if ((set == ModelSet::Target && !target) || (set == ModelSet::Others && target)) continue;
         const PooledPart& p = pool_.part(b);
         // Lamps cast no shadow: they sit in front of their bodies.
         if (shadowPass && p.role != PartRole::Body && p.role != PartRole::Torso && p.role != PartRole::Rear) continue;
@@ -287,6 +289,12 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         EmitScene(list_, pool_, batches_, city_, treeModel_, sf);
     }
     pool_.Sync(batches_.buffer());
+    targetFirstPart_ = targetEndPart_ = 0;
+    for (const SceneItem& e : list_.items())
+        if (e.object == frame.cameraTarget && e.drawnModel >= 0) {
+            targetFirstPart_ = pool_.model(e.drawnModel).firstPart;
+            targetEndPart_ = targetFirstPart_ + pool_.model(e.drawnModel).partCount;
+        }
     // Room for everything once the list or the models change, so the frames after allocate nothing.
     if (listChanged || reservedParts_ != pool_.partCount()) ReserveBatches();
     batches_.Upload();
@@ -349,10 +357,11 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
 
     const Colours colours = ColoursOf(frame);
     const bool lamps = lights_.count > 0;
-    SetLitUniforms(*lit_[(shadows ? 1 : 0) | (lamps ? 2 : 0)], colours, eye, sunViewProj, shadows);
-    // The models first: the bus and what is near it hide much of the city behind, whose pixels
-    // then fail the depth test before they are shaded.
-    DrawModels(false);
+    const ShaderProgram& lit = *lit_[(shadows ? 1 : 0) | (lamps ? 2 : 0)];
+    SetLitUniforms(lit, colours, eye, sunViewProj, shadows);
+    // The bus first: it hides much of the city behind it, whose pixels then fail the depth test
+    // before they are shaded.
+    DrawModels(false, ModelSet::Target);
     if (route_.Draw(batches_.buffer())) ++stats_.drawCalls;
     if (lamps) {
         // The lamps' loop is most of a night pixel's cost: what none of them reaches is drawn
@@ -360,9 +369,14 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         DrawCity(CityPass::InLight, frustum, eye.position, drawDistance);
         SetLitUniforms(*lit_[shadows ? 1 : 0], colours, eye, sunViewProj, shadows);
         DrawCity(CityPass::OutOfLight, frustum, eye.position, drawDistance);
+        SetLitUniforms(lit, colours, eye, sunViewProj, shadows);
     } else {
         DrawCity(CityPass::All, frustum, eye.position, drawDistance);
     }
+    // The software rasteriser starts on what it has been sent only at a flush: so the bus and
+    // the city go to its threads now, and this thread sends the other models while they draw.
+    glFlush();
+    DrawModels(false, ModelSet::Others);
     // The sky last, at the far plane, only where nothing was drawn.
     SetSkyUniforms(colours, eye, GroundReach(eye.position, city_, drawDistance));
     glDepthMask(GL_FALSE);

@@ -80,7 +80,10 @@ private:
     // frame's lights reach or not.
     enum class CityPass { ShadowCasters, All, InLight, OutOfLight };
     void DrawCity(CityPass pass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
-    void DrawModels(bool shadowPass);
+    // Which of the models a pass draws: all, only the camera target's (the bus or its cab), or
+    // all but the target's.
+    enum class ModelSet { All, Target, Others };
+    void DrawModels(bool shadowPass, ModelSet set = ModelSet::All);
     // The frame's light and colours, shared by the lit programs and the sky.
     struct Colours {
         float night = 0, fog = 0, rain = 0;
@@ -114,6 +117,7 @@ private:
     // without depth.
     GLuint msFbo_ = 0, msColour_ = 0, msDepth_ = 0;
     int msWidth_ = 0, msHeight_ = 0, msSamples_ = -1, maxSamples_ = 0;
+    int targetFirstPart_ = 0, targetEndPart_ = 0;  // the camera target's parts in the pool this frame
     RenderStats stats_;
     glm::vec3 sunDir_{0, 1, 0};
 };
