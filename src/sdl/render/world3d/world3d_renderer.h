@@ -79,11 +79,17 @@ private:
     // Which of the city's chunks a pass draws: those that cast shadows, all, or those the
     // frame's lights reach or not.
     enum class CityPass { ShadowCasters, All, InLight, OutOfLight };
-    void DrawCity(CityPass pass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
+    // `looks`: which chunk looks to draw, a bit for each ChunkLook.
+    void DrawCity(CityPass pass, const Frustum& frustum, glm::vec3 camera, float drawDistance, unsigned looks = ~0u);
+    // The lit city of one light pass: each look with the lit program that does what it needs.
+    void DrawLitCity(CityPass pass, const Frustum& frustum, const struct Eye& eye, float drawDistance, bool lamps);
     // Which of the models a pass draws: all, only the camera target's (the bus or its cab), or
     // all but the target's.
     enum class ModelSet { All, Target, Others };
-    void DrawModels(bool shadowPass, ModelSet set = ModelSet::All);
+    // `facades`: -1 every part, 0 those without walls with windows, 1 those with.
+    void DrawModels(bool shadowPass, ModelSet set = ModelSet::All, int facades = -1);
+    // The lit models of a set, each part with the program it needs.
+    void DrawLitModels(ModelSet set, bool lamps);
     // The frame's light and colours, shared by the lit programs and the sky.
     struct Colours {
         float night = 0, fog = 0, rain = 0;
@@ -92,13 +98,17 @@ private:
     static Colours ColoursOf(const FrameView& frame);
     void SetLitUniforms(const ShaderProgram& lit, const Colours& colours, const struct Eye& eye,
                         const glm::mat4& sunViewProj, bool shadows) const;
+    // Makes the lit program of the variant current (the frame's uniforms set) unless it is.
+    void UseLit(bool shadows, bool lamps, bool facades);
     void SetSkyUniforms(const Colours& colours, const struct Eye& eye, float groundReach) const;
 
     bool ready_ = false;
     std::string error_;
-    // The lit program's variants: bit 0 with the sun's shadow, bit 1 with the night's lights.
-    // Held by pointer so Release can free them while the context is still current.
-    std::unique_ptr<ShaderProgram> lit_[4], sky_, shadow_;
+    // The lit program's variants: bit 0 with the sun's shadow, bit 1 with the night's lights,
+    // bit 2 with facades' windows. Held by pointer so Release can free them while the context is
+    // still current.
+    static constexpr int kLitVariants = 8;
+    std::unique_ptr<ShaderProgram> lit_[kLitVariants], sky_, shadow_;
     CityGeometry cityShapes_;
     CityMesh city_;
     GpuMesh cityGpu_;
@@ -118,6 +128,14 @@ private:
     GLuint msFbo_ = 0, msColour_ = 0, msDepth_ = 0;
     int msWidth_ = 0, msHeight_ = 0, msSamples_ = -1, maxSamples_ = 0;
     int targetFirstPart_ = 0, targetEndPart_ = 0;  // the camera target's parts in the pool this frame
+    // What the lit programs need this frame, for UseLit.
+    struct LitFrame {
+        Colours colours;
+        const struct Eye* eye = nullptr;
+        glm::mat4 sunViewProj{1};
+        bool shadows = false;
+        int current = -1;  // the variant in use
+    } litFrame_;
     RenderStats stats_;
     glm::vec3 sunDir_{0, 1, 0};
 };
