@@ -267,6 +267,9 @@ void World3DRenderer::DrawLitCity(CityPass pass, const Frustum& frustum, const E
         UseLit(false, lamps, true);
         DrawCity(pass, frustum, eye.position, drawDistance, kFacade | kInShade);
     }
+    // The walls go to the rasteriser's threads while this thread sends the streets and the ground
+    // (see the flush in Draw).
+    glFlush();
     UseLit(litFrame_.shadows, lamps, false);
     DrawCity(pass, frustum, eye.position, drawDistance, kPlain);
 }
