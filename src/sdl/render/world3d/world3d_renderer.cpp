@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/geometric.hpp>
@@ -59,6 +60,8 @@ bool World3DRenderer::Init(const std::string& shaderDir) {
     }
     if (!skyVao_) glGenVertexArrays(1, &skyVao_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
     treeModel_ = -1;
     ready_ = true;
     if (!cityShapes_.roads.empty() || !cityShapes_.parts.empty()) {
@@ -373,6 +376,10 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         DrawCity(CityPass::ShadowCasters, Frustum::Of(sunViewProj), {t.x, 0, t.z}, kShadowHalfSize * 1.5f);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
+        // The software rasteriser waits for the map at the first draw that samples it anyway;
+        // waiting here, before the view's target is cleared, costs it less (half a millisecond
+        // at 1280x720). A GPU goes on without the stall.
+        if (software_) glFinish();
     }
 
     // High quality draws through a 4x multisampled buffer; a target without depth (an offscreen

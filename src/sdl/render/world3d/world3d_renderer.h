@@ -127,6 +127,7 @@ private:
     // without depth.
     GLuint msFbo_ = 0, msColour_ = 0, msDepth_ = 0;
     int msWidth_ = 0, msHeight_ = 0, msSamples_ = -1, maxSamples_ = 0;
+    bool software_ = false;  // Mesa's software rasteriser draws this context
     int targetFirstPart_ = 0, targetEndPart_ = 0;  // the camera target's parts in the pool this frame
     // What the lit programs need this frame, for UseLit.
     struct LitFrame {
