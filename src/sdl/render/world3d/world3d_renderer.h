@@ -4,9 +4,11 @@
 // the frame view and owns no game state.
 //
 // A frame: refresh the render list (only objects that took a new place are classified), gather
-// the instances into per-part batches and stream them in one upload, then draw the shadow map,
-// the sky and the lit world into the target (through a 4x multisampled buffer on high quality
-// where the context offers one).
+// the instances into per-part batches and stream them in one upload, then draw the shadow map
+// and the lit world into the target (through a 4x multisampled buffer on high quality where the
+// context offers one): the bus, the city's walls, its streets, the other models, the sky last.
+// The software rasteriser's threads start on a batch of draws only when it is flushed, so the
+// frame is sent in a few flushed batches and they draw one while this thread sends the next.
 #pragma once
 #include <memory>
 #include <string>
