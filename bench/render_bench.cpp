@@ -1,8 +1,9 @@
 // Cost of drawing the 3D world: level 0 at 1280x720 into an offscreen target, the built-in
 // driver at the wheel and every object of the city in the scene, for 300 frames at Low and then
 // at High quality. Prints ms per frame (median, p95, GPU work included: each frame is finished
-// before the clock stops), the processor time of all threads per frame, draw calls per frame and the heap allocations the renderer made after
-// its first frame. Runs with or without a display; LP_NUM_THREADS limits llvmpipe's threads.
+// before the clock stops), the processor time of all threads per frame, the time until Draw
+// returns (the calling thread's vertex work and set-up, before the rasteriser's threads finish),
+// draw calls per frame and the heap allocations the renderer made after its first frame. Runs with or without a display; LP_NUM_THREADS limits llvmpipe's threads.
 //
 //   render_bench [--frames N] [--view chase|cab|top] [--night] [--quality low|high] [--png FILE]
 //
@@ -43,6 +44,7 @@ struct Figures {
     long allocations = 0;
     long loopAllocations = 0;
     double cpuMs = 0;  // every thread's processor time per frame, llvmpipe's included
+    double submitMs = 0;  // median time until Draw returns: the calling thread's share (vertices, set-up)
 };
 
 double ProcessCpuMs() {
@@ -52,8 +54,9 @@ double ProcessCpuMs() {
 }
 
 Figures Run(Engine& engine, sdl::World3DRenderer& renderer, const sdl::RenderTarget& target, bool high, int frames) {
-    std::vector<double> ms;
+    std::vector<double> ms, submit;
     ms.reserve(static_cast<std::size_t>(frames));
+    submit.reserve(static_cast<std::size_t>(frames));
     long drawCalls = 0, allocStart = 0, drawAllocs = 0;
     double cpuStart = 0;
     for (int i = 0; i < frames; ++i) {
@@ -67,8 +70,10 @@ Figures Run(Engine& engine, sdl::World3DRenderer& renderer, const sdl::RenderTar
         const long before = bench_alloc::count.load();
         const auto t0 = std::chrono::steady_clock::now();
         renderer.Draw(engine, view, target, 1.0f / 60.0f);
+        const auto drawn = std::chrono::steady_clock::now();
         glFinish();
         const auto t1 = std::chrono::steady_clock::now();
+        submit.push_back(std::chrono::duration<double, std::milli>(drawn - t0).count());
         if (i >= 1) drawAllocs += bench_alloc::count.load() - before;
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         drawCalls += renderer.stats().drawCalls;
@@ -81,6 +86,8 @@ Figures Run(Engine& engine, sdl::World3DRenderer& renderer, const sdl::RenderTar
     std::sort(ms.begin(), ms.end());
     f.median = ms[ms.size() / 2];
     f.p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+    std::sort(submit.begin(), submit.end());
+    f.submitMs = submit[submit.size() / 2];
     f.drawCalls = static_cast<double>(drawCalls) / frames;
     return f;
 }
@@ -145,9 +152,9 @@ int main(int argc, char** argv) {
     for (bool high : {false, true}) {
         if (!only.empty() && only != (high ? "high" : "low")) continue;
         const Figures f = Run(engine, renderer, target, high, frames);
-        std::printf("%-4s median %.2f ms  p95 %.2f ms  cpu %.1f ms  draw calls %.1f  instances %zu  lights %d  heap allocations "
+        std::printf("%-4s median %.2f ms  p95 %.2f ms  cpu %.1f ms  submit %.2f ms  draw calls %.1f  instances %zu  lights %d  heap allocations "
                     "after the first frame: renderer %ld, whole frame %ld\n",
-                    high ? "High" : "Low", f.median, f.p95, f.cpuMs, f.drawCalls, renderer.stats().instances,
+                    high ? "High" : "Low", f.median, f.p95, f.cpuMs, f.submitMs, f.drawCalls, renderer.stats().instances,
                     renderer.stats().lights, f.allocations, f.loopAllocations);
     }
     if (png && !SavePng(gl, png)) std::fprintf(stderr, "render_bench: cannot write %s\n", png);

@@ -1,13 +1,18 @@
 #version 330 core
-// What only a pixel can tell: a facade's windows (lit at night), the sun's shadow (SHADOWS) and
-// a bounded set of spot and point lights (LIGHTS). The rest comes lit from the vertices.
+// What only a pixel can tell: a facade's windows (FACADES, lit at night), the sun's shadow
+// (SHADOWS) and a bounded set of spot and point lights (LIGHTS). The rest comes lit from the
+// vertices.
 in vec3 vLit;
 in vec3 vSunLit;
+#ifdef FACADES
 in vec3 vWindow;
 in float vWindowGlow;
-in vec3 vWorld;
 in vec2 vUv;
 flat in uint vMaterial;
+#endif
+#if defined(FACADES) || defined(LIGHTS)
+in vec3 vWorld;
+#endif
 #ifdef SHADOWS
 in vec3 vSunPos;
 uniform sampler2DShadow uShadowMap;
@@ -29,6 +34,7 @@ const uint kFacade = 2u;
 void main() {
     vec3 colour = vLit;
     vec3 sunLit = vSunLit;
+#ifdef FACADES
     if (vMaterial == kFacade) {
         // Windows in a grid of 3 m by 3.2 m cells, none low on the ground floor.
         vec2 g = vUv * vec2(1.0 / 3.0, 1.0 / 3.2);
@@ -41,6 +47,7 @@ void main() {
             if (h > 0.45) colour += vec3(1.0, 0.78, 0.45) * (0.5 + 0.5 * h) * vWindowGlow;
         }
     }
+#endif
 #ifdef SHADOWS
     // Past the map's edge its border reads as far: lit.
     sunLit *= texture(uShadowMap, vec3(vSunPos.xy, vSunPos.z - 0.002));

@@ -28,14 +28,19 @@ uniform float uNight;
 uniform float uRain;
 
 // Linear colours, fogged: what the face shows without the sun, and the sun's share before the
-// shadow. A facade's windows get their own pair; the fragment shader picks per pixel.
+// shadow. A facade's windows get their own pair (FACADES); the fragment shader picks per pixel.
+// Every output is interpolated for each pixel, so each variant passes only what it reads.
 out vec3 vLit;
 out vec3 vSunLit;
+#ifdef FACADES
 out vec3 vWindow;
 out float vWindowGlow;  // a lit window's brightness at night, fogged
-out vec3 vWorld;
 out vec2 vUv;
 flat out uint vMaterial;
+#endif
+#if defined(FACADES) || defined(LIGHTS)
+out vec3 vWorld;
+#endif
 #ifdef SHADOWS
 out vec3 vSunPos;  // the shadow map's texture coordinates and depth (the sun's view is orthographic)
 #endif
@@ -97,13 +102,17 @@ void main() {
 
     vLit = (base * ambient + emit + shine * sheen) * keep + fogged;
     vSunLit = base * sun * keep;
+#ifdef FACADES
     // Dark glass that mirrors the sky; it hardly shows the sun, so it takes no shadow.
     vec3 glass = vec3(0.05, 0.07, 0.09);
     vWindow = (glass * (ambient + sun) + 0.25 * sheen) * keep + fogged;
     vWindowGlow = 0.9 * uNight * keep;
-    vWorld = world.xyz;
     vUv = aUv;
     vMaterial = m;
+#endif
+#if defined(FACADES) || defined(LIGHTS)
+    vWorld = world.xyz;
+#endif
 #ifdef SHADOWS
     vSunPos = (uSunViewProj * world).xyz * 0.5 + 0.5;
 #endif

@@ -8,7 +8,14 @@ namespace bus::sdl {
 
 constexpr float kDrawCellMetres = 2 * kCityCellMetres;
 
-// Reorders `city.mesh.indices` and `city.chunks` together; the triangles stay the same.
+// Splits each chunk in up to three by the look of its triangles, so that each look is drawn with
+// a shader doing only what it needs. A wall is in the shade when it turns from the sun whatever
+// the hour (`SunDirection` of any dusk).
+void SplitChunksByLook(CityMesh& city);
+
+// Reorders `city.mesh.indices` and `city.chunks` together; the triangles stay the same. Walls
+// come first, turned to the sun before turned from it (they hide the streets behind them), then
+// the rest; each look lies place by place.
 void OrderChunksByPlace(CityMesh& city);
 
 }  // namespace bus::sdl

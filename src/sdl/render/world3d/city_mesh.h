@@ -11,6 +11,10 @@
 
 namespace bus::sdl {
 
+// What a chunk's triangles ask of the lit shader: walls with windows, such walls turned away
+// from the sun (no shadow to look up: the sun never reaches them), or neither.
+enum class ChunkLook : std::uint8_t { Facade, FacadeInShade, Plain };
+
 // A run of the city mesh's indices: one city part (-1: always drawn) in one square cell of the
 // ground, so the renderer can skip hidden parts and cells past the draw distance.
 struct CityChunk {
@@ -18,6 +22,7 @@ struct CityChunk {
     std::uint32_t indexCount = 0;
     int part = -1;                    // index into CityGeometry::parts, or -1
     glm::vec3 boundsMin{0}, boundsMax{0};
+    ChunkLook look = ChunkLook::Plain;
 };
 
 struct TreeInstance {

@@ -36,6 +36,9 @@ int ModelPool::Add(std::uint64_t key, const Model& model) {
         pp.slot = p.slot;
         pp.steers = p.steers;
         pp.onRear = p.onRear;
+        pp.facade = std::any_of(p.mesh.vertices.begin(), p.mesh.vertices.end(), [](const MeshVertex& v) {
+            return v.material == static_cast<std::uint8_t>(Material::Facade);
+        });
         pp.batch = static_cast<int>(parts_.size());
         mesh_.Append(p.mesh);
         parts_.push_back(pp);

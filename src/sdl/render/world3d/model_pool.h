@@ -17,6 +17,7 @@ struct PooledPart {
     int slot = 0;
     bool steers = false;
     bool onRear = false;
+    bool facade = false;  // has walls with windows, which only the facade shader draws
     int batch = 0;  // index of this part's instance batch
 };
 

@@ -38,12 +38,14 @@ void AddWheel(Model& m, const WheelPlace& s, const WheelStyle& style) {
             w.Bar(at - glm::vec3{s.width * 0.42f, 0, 0}, at + glm::vec3{s.width * 0.42f, 0, 0}, dir, 0.05f, kBlock);
         }
     }
+    // The rim and its hub are flat faces just out of the tyre's: their edges, a centimetre or two
+    // wide, would cost more triangles than all the rest of the wheel and never show.
     const float rimR = s.radius * std::clamp(style.rimSize, 0.1f, 0.95f);
-    const glm::vec3 face = s.centre + glm::vec3{out * (s.width / 2 + 0.012f), 0, 0};
+    const glm::vec3 outward{out, 0, 0};
     w.Style(style.rim, Material::Plain);
-    w.Cylinder(face, {1, 0, 0}, rimR, 0.012f, 14);
+    w.Disc(s.centre + outward * (s.width / 2 + 0.024f), outward, rimR, 14);
     w.Style(Darken(style.rim, 0.4f), Material::Plain);
-    w.Cylinder(face + glm::vec3{out * 0.02f, 0, 0}, {1, 0, 0}, s.radius * 0.16f, 0.01f, 8);
+    w.Disc(s.centre + outward * (s.width / 2 + 0.042f), outward, s.radius * 0.16f, 8);
 }
 
 void AddLamp(Model& m, PartRole role, glm::vec3 lo, glm::vec3 hi, SDL_Color colour, bool onRear) {

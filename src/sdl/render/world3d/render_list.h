@@ -48,6 +48,7 @@ struct SceneItem {
     SDL_Color colour{255, 255, 255, 255};
     BusShape shape;
     int model = -1;      // the pooled model; buses pick theirs each frame (paint and tyres change)
+    int drawnModel = -1; // the model a vehicle was drawn with this frame (-1: not drawn)
     int boomModel = -1;  // a toll plaza's barrier
     bool scaled = false; // a unit box stretched to the collider (walls and obstacles)
     glm::vec3 scale{1};

@@ -183,6 +183,7 @@ void EmitVehicle(SceneItem& e, ModelPool& pool, InstanceBatches& batches, const 
 
     if (e.kind == ItemKind::Car) {
         const glm::vec3 paint = e.car ? Linear(e.car->paint) : Linear(kClothes[e.seed % 8]);
+        e.drawnModel = e.model;
         EmitModel(batches, pool, e.model, pose, paint, static_cast<float>(e.seed % 1000) / 1000.0f, s);
         return;
     }
@@ -198,6 +199,7 @@ void EmitVehicle(SceneItem& e, ModelPool& pool, InstanceBatches& batches, const 
         std::uint64_t key = KeyMix(BusKey(e.shape, WheelStyle{}), static_cast<std::uint64_t>(static_cast<unsigned char>(gear)) + 0xCAB0000UL);
         key = KeyMix(KeyMix(KeyMix(key, eye.x), eye.y), eye.z);
         const int model = pool.Get(key, [&] { return BuildCabModel(e.shape, gear, eye); });
+        e.drawnModel = model;
         EmitModel(batches, pool, model, pose, glm::vec3(1), 0, s);
         return;
     }
@@ -216,6 +218,7 @@ void EmitVehicle(SceneItem& e, ModelPool& pool, InstanceBatches& batches, const 
     const WheelStyle wheel = driven && frame.hasWheel ? frame.busWheel : WheelStyle{};
     const int model = pool.Get(BusKey(e.shape, wheel), [&] { return BuildBusModel(e.shape, wheel); });
     const glm::vec3 paint = driven && frame.hasPaint ? Linear(frame.busPaint) : Linear(e.colour);
+    e.drawnModel = model;
     EmitModel(batches, pool, model, pose, paint, 0, s);
 }
 
@@ -337,6 +340,7 @@ void EmitScene(RenderList& list, ModelPool& pool, InstanceBatches& batches, cons
     for (SceneItem& e : list.items()) {
         if (!e.object) continue;
         const GameObject& o = *e.object;
+        e.drawnModel = -1;
         if (o.destroyed() || !o.activeInHierarchy()) continue;
         if (e.wash) EmitWash(e, pool, batches, f);
         if (e.kind == ItemKind::None) continue;

@@ -4,6 +4,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
 
 namespace bus::sdl {
 
@@ -42,6 +43,8 @@ void ShadowMap::Release() {
     fbo_ = depth_ = 0;
     size_ = 0;
 }
+
+glm::vec3 ShadowMap::SunDirection(float dusk) { return glm::normalize(glm::vec3(0.45f, 0.9f - 0.7f * dusk, 0.35f)); }
 
 glm::mat4 ShadowMap::SunViewProj(glm::vec3 centre, glm::vec3 sunDir, float halfSize, int mapSize) {
     // Snapped to whole texels of the map, so the shadows' edges do not crawl as the bus moves.

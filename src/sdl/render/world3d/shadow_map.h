@@ -13,6 +13,9 @@ public:
     ~ShadowMap() { Release(); }
     bool Ensure(int size);
     void Release();
+    // Towards the sun, from high at day (dusk 0) to low at dusk (1). Its heading never changes, so
+    // a wall turned from it stays in the shade all day.
+    static glm::vec3 SunDirection(float dusk);
     // The sun's view-projection covering `halfSize` metres round `centre`.
     static glm::mat4 SunViewProj(glm::vec3 centre, glm::vec3 sunDir, float halfSize, int mapSize);
 

@@ -131,6 +131,18 @@ void MeshWriter::Cylinder(glm::vec3 centre, glm::vec3 axis, float radius, float 
     }
 }
 
+void MeshWriter::Disc(glm::vec3 centre, glm::vec3 out, float radius, int segments) {
+    out = SafeNormal(out, {1, 0, 0});
+    const glm::vec3 helper = std::fabs(out.y) < 0.9f ? glm::vec3{0, 1, 0} : glm::vec3{1, 0, 0};
+    const glm::vec3 e1 = glm::normalize(glm::cross(out, helper)), e2 = glm::cross(out, e1);
+    segments = std::max(segments, 3);
+    for (int i = 0; i < segments; ++i) {
+        const float t0 = kTau * i / segments, t1 = kTau * (i + 1) / segments;
+        Tri(centre, centre + (e1 * std::cos(t0) + e2 * std::sin(t0)) * radius,
+            centre + (e1 * std::cos(t1) + e2 * std::sin(t1)) * radius, out);
+    }
+}
+
 void MeshWriter::Cone(glm::vec3 base, float radius, float height, int segments) {
     segments = std::max(segments, 3);
     const glm::vec3 tip = base + glm::vec3{0, height, 0};

@@ -46,6 +46,8 @@ public:
     void Hex(const glm::vec3 corner[8], bool skipBottom = false);
     // A closed cylinder round `axis` (a unit direction in the frame) through `centre`.
     void Cylinder(glm::vec3 centre, glm::vec3 axis, float radius, float halfLength, int segments);
+    // A flat round face at `centre` seen from the side `out` points to (a unit direction).
+    void Disc(glm::vec3 centre, glm::vec3 out, float radius, int segments);
     // A cone standing on y: a base ring of `radius` at `base`, its tip `height` above it.
     void Cone(glm::vec3 base, float radius, float height, int segments);
     // A convex profile in the frame's x/y plane (any order round its rim) drawn out along z

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/geometric.hpp>
@@ -39,9 +40,11 @@ World3DRenderer::~World3DRenderer() = default;
 bool World3DRenderer::Init(const std::string& shaderDir) {
     const std::string dir = shaderDir.empty() ? ShaderDir() : shaderDir;
     ready_ = false;
-    for (auto* p : {&lit_[0], &lit_[1], &lit_[2], &lit_[3], &sky_, &shadow_}) *p = std::make_unique<ShaderProgram>();
-    for (int v = 0; v < 4; ++v) {
-        const std::string defines = std::string(v & 1 ? "#define SHADOWS 1\n" : "") + (v & 2 ? "#define LIGHTS 1\n" : "");
+    for (auto& p : lit_) p = std::make_unique<ShaderProgram>();
+    for (auto* p : {&sky_, &shadow_}) *p = std::make_unique<ShaderProgram>();
+    for (int v = 0; v < kLitVariants; ++v) {
+        const std::string defines = std::string(v & 1 ? "#define SHADOWS 1\n" : "") + (v & 2 ? "#define LIGHTS 1\n" : "") +
+                                    (v & 4 ? "#define FACADES 1\n" : "");
         if (!lit_[v]->Load(dir, "world.vert", "world.frag", defines)) {
             error_ = lit_[v]->error();
             return false;
@@ -57,6 +60,8 @@ bool World3DRenderer::Init(const std::string& shaderDir) {
     }
     if (!skyVao_) glGenVertexArrays(1, &skyVao_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
     treeModel_ = -1;
     ready_ = true;
     if (!cityShapes_.roads.empty() || !cityShapes_.parts.empty()) {
@@ -67,7 +72,8 @@ bool World3DRenderer::Init(const std::string& shaderDir) {
 }
 
 void World3DRenderer::Release() {
-    for (auto* p : {&lit_[0], &lit_[1], &lit_[2], &lit_[3], &sky_, &shadow_}) p->reset();
+    for (auto& p : lit_) p.reset();
+    for (auto* p : {&sky_, &shadow_}) p->reset();
     cityGpu_.Release();
     pool_.Clear();
     list_.Clear();
@@ -91,6 +97,7 @@ void World3DRenderer::SetCity(const CityGeometry& city) {
     partShown_.assign(cityShapes_.parts.size(), 1);
     if (!ready_) return;  // Init builds it
     BuildCityMesh(cityShapes_, city_);
+    SplitChunksByLook(city_);
     OrderChunksByPlace(city_);
     cityGpu_.Upload(city_.mesh, batches_.buffer());
     treeModel_ = pool_.Get(0x7EEUL, [] { return BuildTreeModel(); });
@@ -194,6 +201,13 @@ void World3DRenderer::SetLitUniforms(const ShaderProgram& lit, const Colours& c,
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
 }
 
+void World3DRenderer::UseLit(bool shadows, bool lamps, bool facades) {
+    const int v = (shadows ? 1 : 0) | (lamps ? 2 : 0) | (facades ? 4 : 0);
+    if (v == litFrame_.current) return;
+    SetLitUniforms(*lit_[v], litFrame_.colours, *litFrame_.eye, litFrame_.sunViewProj, shadows);
+    litFrame_.current = v;
+}
+
 void World3DRenderer::SetSkyUniforms(const Colours& c, const Eye& eye, float groundReach) const {
     sky_->Use();
     const glm::mat4 inverse = glm::inverse(eye.viewProj);
@@ -207,13 +221,13 @@ void World3DRenderer::SetSkyUniforms(const Colours& c, const Eye& eye, float gro
     glUniform1f(sky_->Uniform("uFog"), c.fog * 0.85f);
 }
 
-void World3DRenderer::DrawCity(CityPass pass, const Frustum& frustum, glm::vec3 camera, float drawDistance) {
+void World3DRenderer::DrawCity(CityPass pass, const Frustum& frustum, glm::vec3 camera, float drawDistance, unsigned looks) {
     if (cityGpu_.empty()) return;
     cityGpu_.Bind(batches_.buffer(), 0);
     // Neighbouring chunks that are both drawn go in one call.
     std::uint32_t runFirst = 0, runCount = 0;
     for (const CityChunk& c : city_.chunks) {
-        if (!ChunkShown(c, partShown_)) continue;
+        if (!ChunkShown(c, partShown_) || !(looks & 1u << static_cast<unsigned>(c.look))) continue;
         const glm::vec3 centre = (c.boundsMin + c.boundsMax) * 0.5f;
         const float radius = glm::length(c.boundsMax - c.boundsMin) * 0.5f;
         const glm::vec2 d(std::max({0.0f, c.boundsMin.x - camera.x, camera.x - c.boundsMax.x}),
@@ -241,12 +255,44 @@ void World3DRenderer::DrawCity(CityPass pass, const Frustum& frustum, glm::vec3 
     }
 }
 
-void World3DRenderer::DrawModels(bool shadowPass) {
+void World3DRenderer::DrawLitCity(CityPass pass, const Frustum& frustum, const Eye& eye, float drawDistance, bool lamps) {
+    constexpr unsigned kFacade = 1u << static_cast<unsigned>(ChunkLook::Facade);
+    constexpr unsigned kInShade = 1u << static_cast<unsigned>(ChunkLook::FacadeInShade);
+    constexpr unsigned kPlain = 1u << static_cast<unsigned>(ChunkLook::Plain);
+    // The shadow's lookup and the windows are much of a pixel's cost on the software
+    // rasteriser, which pays for both sides of a branch: each look gets only what it shows.
+    if (litFrame_.shadows) {
+        UseLit(true, lamps, true);
+        DrawCity(pass, frustum, eye.position, drawDistance, kFacade);
+        UseLit(false, lamps, true);
+        DrawCity(pass, frustum, eye.position, drawDistance, kInShade);
+    } else {
+        UseLit(false, lamps, true);
+        DrawCity(pass, frustum, eye.position, drawDistance, kFacade | kInShade);
+    }
+    // The walls go to the rasteriser's threads while this thread sends the streets and the ground
+    // (see the flush in Draw).
+    glFlush();
+    UseLit(litFrame_.shadows, lamps, false);
+    DrawCity(pass, frustum, eye.position, drawDistance, kPlain);
+}
+
+void World3DRenderer::DrawLitModels(ModelSet set, bool lamps) {
+    UseLit(litFrame_.shadows, lamps, false);
+    DrawModels(false, set, 0);
+    UseLit(litFrame_.shadows, lamps, true);
+    DrawModels(false, set, 1);
+}
+
+void World3DRenderer::DrawModels(bool shadowPass, ModelSet set, int facades) {
     if (pool_.gpu().empty()) return;
     for (int b = 0; b < batches_.batchCount(); ++b) {
         const GLsizei n = batches_.count(b);
         if (n == 0) continue;
+        const bool target = b >= targetFirstPart_ && b < targetEndPart_;
+        if ((set == ModelSet::Target && !target) || (set == ModelSet::Others && target)) continue;
         const PooledPart& p = pool_.part(b);
+        if (facades >= 0 && p.facade != (facades == 1)) continue;
         // Lamps cast no shadow: they sit in front of their bodies.
         if (shadowPass && p.role != PartRole::Body && p.role != PartRole::Torso && p.role != PartRole::Rear) continue;
         pool_.gpu().Bind(batches_.buffer(), batches_.first(b));
@@ -265,7 +311,7 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
     const float drawDistance = frame.highQuality ? kHighDrawDistance : kLowDrawDistance;
     const Eye eye = EyeFor(frame, static_cast<float>(target.width) / static_cast<float>(target.height), drawDistance + 50);
     const float dusk = Clamp01(frame.dusk);
-    sunDir_ = glm::normalize(glm::vec3(0.45f, 0.9f - 0.7f * dusk, 0.35f));
+    sunDir_ = ShadowMap::SunDirection(dusk);
     const Frustum frustum = Frustum::Of(eye.viewProj);
 
     SceneFrame sf;
@@ -287,6 +333,12 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         EmitScene(list_, pool_, batches_, city_, treeModel_, sf);
     }
     pool_.Sync(batches_.buffer());
+    targetFirstPart_ = targetEndPart_ = 0;
+    for (const SceneItem& e : list_.items())
+        if (e.object == frame.cameraTarget && e.drawnModel >= 0) {
+            targetFirstPart_ = pool_.model(e.drawnModel).firstPart;
+            targetEndPart_ = targetFirstPart_ + pool_.model(e.drawnModel).partCount;
+        }
     // Room for everything once the list or the models change, so the frames after allocate nothing.
     if (listChanged || reservedParts_ != pool_.partCount()) ReserveBatches();
     batches_.Upload();
@@ -324,6 +376,10 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
         DrawCity(CityPass::ShadowCasters, Frustum::Of(sunViewProj), {t.x, 0, t.z}, kShadowHalfSize * 1.5f);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
+        // The software rasteriser waits for the map at the first draw that samples it anyway;
+        // waiting here, before the view's target is cleared, costs it less (half a millisecond
+        // at 1280x720). A GPU goes on without the stall.
+        if (software_) glFinish();
     }
 
     // High quality draws through a 4x multisampled buffer; a target without depth (an offscreen
@@ -349,20 +405,23 @@ void World3DRenderer::Draw(const Engine& engine, const FrameView& frame, const R
 
     const Colours colours = ColoursOf(frame);
     const bool lamps = lights_.count > 0;
-    SetLitUniforms(*lit_[(shadows ? 1 : 0) | (lamps ? 2 : 0)], colours, eye, sunViewProj, shadows);
-    // The models first: the bus and what is near it hide much of the city behind, whose pixels
-    // then fail the depth test before they are shaded.
-    DrawModels(false);
+    litFrame_ = {colours, &eye, sunViewProj, shadows, -1};
+    // The bus first: it hides much of the city behind it, whose pixels then fail the depth test
+    // before they are shaded.
+    DrawLitModels(ModelSet::Target, lamps);
     if (route_.Draw(batches_.buffer())) ++stats_.drawCalls;
     if (lamps) {
         // The lamps' loop is most of a night pixel's cost: what none of them reaches is drawn
         // without it.
-        DrawCity(CityPass::InLight, frustum, eye.position, drawDistance);
-        SetLitUniforms(*lit_[shadows ? 1 : 0], colours, eye, sunViewProj, shadows);
-        DrawCity(CityPass::OutOfLight, frustum, eye.position, drawDistance);
+        DrawLitCity(CityPass::InLight, frustum, eye, drawDistance, true);
+        DrawLitCity(CityPass::OutOfLight, frustum, eye, drawDistance, false);
     } else {
-        DrawCity(CityPass::All, frustum, eye.position, drawDistance);
+        DrawLitCity(CityPass::All, frustum, eye, drawDistance, false);
     }
+    // The software rasteriser starts on what it has been sent only at a flush: so the bus and
+    // the city go to its threads now, and this thread sends the other models while they draw.
+    glFlush();
+    DrawLitModels(ModelSet::Others, lamps);
     // The sky last, at the far plane, only where nothing was drawn.
     SetSkyUniforms(colours, eye, GroundReach(eye.position, city_, drawDistance));
     glDepthMask(GL_FALSE);

@@ -4,9 +4,11 @@
 // the frame view and owns no game state.
 //
 // A frame: refresh the render list (only objects that took a new place are classified), gather
-// the instances into per-part batches and stream them in one upload, then draw the shadow map,
-// the sky and the lit world into the target (through a 4x multisampled buffer on high quality
-// where the context offers one).
+// the instances into per-part batches and stream them in one upload, then draw the shadow map
+// and the lit world into the target (through a 4x multisampled buffer on high quality where the
+// context offers one): the bus, the city's walls, its streets, the other models, the sky last.
+// The software rasteriser's threads start on a batch of draws only when it is flushed, so the
+// frame is sent in a few flushed batches and they draw one while this thread sends the next.
 #pragma once
 #include <memory>
 #include <string>
@@ -79,8 +81,17 @@ private:
     // Which of the city's chunks a pass draws: those that cast shadows, all, or those the
     // frame's lights reach or not.
     enum class CityPass { ShadowCasters, All, InLight, OutOfLight };
-    void DrawCity(CityPass pass, const Frustum& frustum, glm::vec3 camera, float drawDistance);
-    void DrawModels(bool shadowPass);
+    // `looks`: which chunk looks to draw, a bit for each ChunkLook.
+    void DrawCity(CityPass pass, const Frustum& frustum, glm::vec3 camera, float drawDistance, unsigned looks = ~0u);
+    // The lit city of one light pass: each look with the lit program that does what it needs.
+    void DrawLitCity(CityPass pass, const Frustum& frustum, const struct Eye& eye, float drawDistance, bool lamps);
+    // Which of the models a pass draws: all, only the camera target's (the bus or its cab), or
+    // all but the target's.
+    enum class ModelSet { All, Target, Others };
+    // `facades`: -1 every part, 0 those without walls with windows, 1 those with.
+    void DrawModels(bool shadowPass, ModelSet set = ModelSet::All, int facades = -1);
+    // The lit models of a set, each part with the program it needs.
+    void DrawLitModels(ModelSet set, bool lamps);
     // The frame's light and colours, shared by the lit programs and the sky.
     struct Colours {
         float night = 0, fog = 0, rain = 0;
@@ -89,13 +100,17 @@ private:
     static Colours ColoursOf(const FrameView& frame);
     void SetLitUniforms(const ShaderProgram& lit, const Colours& colours, const struct Eye& eye,
                         const glm::mat4& sunViewProj, bool shadows) const;
+    // Makes the lit program of the variant current (the frame's uniforms set) unless it is.
+    void UseLit(bool shadows, bool lamps, bool facades);
     void SetSkyUniforms(const Colours& colours, const struct Eye& eye, float groundReach) const;
 
     bool ready_ = false;
     std::string error_;
-    // The lit program's variants: bit 0 with the sun's shadow, bit 1 with the night's lights.
-    // Held by pointer so Release can free them while the context is still current.
-    std::unique_ptr<ShaderProgram> lit_[4], sky_, shadow_;
+    // The lit program's variants: bit 0 with the sun's shadow, bit 1 with the night's lights,
+    // bit 2 with facades' windows. Held by pointer so Release can free them while the context is
+    // still current.
+    static constexpr int kLitVariants = 8;
+    std::unique_ptr<ShaderProgram> lit_[kLitVariants], sky_, shadow_;
     CityGeometry cityShapes_;
     CityMesh city_;
     GpuMesh cityGpu_;
@@ -114,6 +129,16 @@ private:
     // without depth.
     GLuint msFbo_ = 0, msColour_ = 0, msDepth_ = 0;
     int msWidth_ = 0, msHeight_ = 0, msSamples_ = -1, maxSamples_ = 0;
+    bool software_ = false;  // Mesa's software rasteriser draws this context
+    int targetFirstPart_ = 0, targetEndPart_ = 0;  // the camera target's parts in the pool this frame
+    // What the lit programs need this frame, for UseLit.
+    struct LitFrame {
+        Colours colours;
+        const struct Eye* eye = nullptr;
+        glm::mat4 sunViewProj{1};
+        bool shadows = false;
+        int current = -1;  // the variant in use
+    } litFrame_;
     RenderStats stats_;
     glm::vec3 sunDir_{0, 1, 0};
 };
