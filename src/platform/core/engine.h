@@ -61,6 +61,7 @@ public:
         if (found.version == structureVersion_) return static_cast<T*>(found.component);
         if (found.membership != membershipVersion_) {
             found.holders.clear();
+            found.holders.reserve(kHoldersReserved);  // once: a type's first search grows it no further
             for (auto& o : objects_)
                 if (o && !o->destroyed())
                     if (T* t = o->GetComponent<T>()) found.holders.push_back({o.get(), t});
@@ -169,6 +170,7 @@ private:
         GameObject* object;
         void* component;
     };
+    static constexpr std::size_t kHoldersReserved = 64;
     struct FoundFirst {
         std::uint64_t version = 0;
         void* component = nullptr;
