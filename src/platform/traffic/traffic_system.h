@@ -10,9 +10,10 @@
 // takes the speed that stops it behind that with a gap, no faster than the lane, its bends and
 // its driver's taste; then its body is given the velocity that puts it on its lane. Cars near the
 // bus are dynamic bodies: the bus can push them, and they steer back; cars far from it have no
-// body and are simply placed on their lanes. A far car in the middle of a lane looks ahead only
-// every few steps, as a driver would (a junction, its stop line and the bus are judged every
-// step); it moves every step. Same seed, same cars, same moves.
+// body and are simply placed on their lanes. A car far from the bus looks ahead only every few
+// steps, as a driver would, unless it is in a junction or could reach its stop line before its
+// next look; every car moves every step. A car is counted in its junction from the step it chooses
+// to cross its line, so a crossing stream waits for it. Same seed, same cars, same moves.
 #pragma once
 #include <cstdint>
 #include <vector>
